@@ -1,12 +1,16 @@
 #include "Jpeg.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
-#include <vector>
+#include <new>
 
 extern "C" {
 #include <jpeglib.h>
+#include <jerror.h>
 }
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 scanlines are written as B, G, R, X bytes");
 
 namespace demo {
 
@@ -15,15 +19,106 @@ struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
+    bool damaged; // stopped at a warning that means pixels are missing or wrong
 };
 
-void OnError(j_common_ptr cinfo) {
+[[noreturn]] void OnError(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
     (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->jump, 1);
 }
 
-void OnMessage(j_common_ptr, int) {} // warnings are not shown
+// Stray bytes between markers, an unknown JFIF revision or Adobe transform
+// code and a bad colour profile leave the pixels whole.
+bool Harmless(int code) {
+    return code == JWRN_EXTRANEOUS_DATA || code == JWRN_JFIF_MAJOR || code == JWRN_ADOBE_XFORM ||
+           code == JWRN_BOGUS_ICC;
+}
+
+// Any other warning (a file cut short, a bad code) stops the decoding there.
+void OnMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0) return;
+    cinfo->err->num_warnings++;
+    if (Harmless(cinfo->err->msg_code)) return;
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    err->damaged = true;
+    std::longjmp(err->jump, 1);
+}
+
+constexpr const char* kNoMemory = "Not enough memory for the picture";
+
+std::string ErrorText(const ErrorManager& err) {
+    if (err.damaged) return std::string("Damaged JPEG data: ") + err.message;
+    if (err.pub.msg_code == JERR_NO_BACKING_STORE || err.pub.msg_code == JERR_OUT_OF_MEMORY) return kNoMemory;
+    return std::string("Invalid JPEG data: ") + err.message;
+}
+
+struct Source {
+    std::FILE* file = nullptr;
+    const unsigned char* data = nullptr;
+    std::size_t size = 0;
+};
+
+// Kept free of objects with destructors between setjmp and longjmp.
+bool Decode(const Source& src, QImage& out, std::string& error, QSize box) {
+    jpeg_decompress_struct cinfo;
+    ErrorManager err;
+    cinfo.err = jpeg_std_error(&err.pub);
+    err.pub.error_exit = OnError;
+    err.pub.emit_message = OnMessage;
+    err.message[0] = 0;
+    err.damaged = false;
+    QImage* volatile img = nullptr;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        delete img;
+        error = ErrorText(err);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = static_cast<long>(kMaxJpegMemory);
+    if (src.file) jpeg_stdio_src(&cinfo, src.file);
+    else jpeg_mem_src(&cinfo, src.data, static_cast<unsigned long>(src.size));
+    jpeg_read_header(&cinfo, TRUE);
+    cinfo.out_color_space = JCS_EXT_BGRX;
+    cinfo.scale_num = static_cast<unsigned>(ScaleEighthsFor(cinfo.image_width, cinfo.image_height,
+                                                            box.width(), box.height()));
+    cinfo.scale_denom = 8;
+    jpeg_calc_output_dimensions(&cinfo);
+    // Checked before jpeg_start_decompress, which allocates; a progressive
+    // file's coefficients there are bounded by the memory cap.
+    const std::uint64_t w = cinfo.output_width, h = cinfo.output_height;
+    if (w == 0 || h == 0 || w * h > static_cast<std::uint64_t>(kMaxPixels)) {
+        jpeg_destroy_decompress(&cinfo);
+        error = w == 0 || h == 0 ? "Invalid JPEG data: empty picture"
+                                 : TooLargeText(cinfo.image_width, cinfo.image_height);
+        return false;
+    }
+    img = new (std::nothrow) QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+    if (!img || img->isNull()) {
+        jpeg_destroy_decompress(&cinfo);
+        delete img;
+        error = kNoMemory;
+        return false;
+    }
+    jpeg_start_decompress(&cinfo);
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = img->scanLine(static_cast<int>(cinfo.output_scanline));
+        if (jpeg_read_scanlines(&cinfo, &row, 1) != 1) break;
+    }
+    const bool whole = cinfo.output_scanline == cinfo.output_height;
+    if (whole) jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    if (!whole) {
+        delete img;
+        error = "Truncated JPEG data";
+        return false;
+    }
+    out = std::move(*img);
+    delete img;
+    return true;
+}
 
 struct FileCloser {
     std::FILE* f;
@@ -33,56 +128,44 @@ struct FileCloser {
 };
 } // namespace
 
-bool DecodeJpegFile(const std::string& path, QImage& out, std::string& error) {
+std::string TooLargeText(long long width, long long height) {
+    return "Poza este prea mare: " + std::to_string(width) + " x " + std::to_string(height) + " pixeli (cel mult " +
+           std::to_string(kMaxPixels / (1024 * 1024)) + " megapixeli).";
+}
+
+int ScaleEighthsFor(long long width, long long height, int boxW, int boxH) {
+    if (boxW <= 0 || boxH <= 0 || width <= 0 || height <= 0) return 8;
+    // libjpeg rounds a scaled side up.
+    auto side = [](long long full, int m) { return (full * m + 7) / 8; };
+    for (int m = 1; m < 8; ++m)
+        if (side(width, m) >= boxW && side(height, m) >= boxH) return m;
+    return 8;
+}
+
+bool DecodeJpegFile(const std::string& path, QImage& out, std::string& error, QSize box) {
     FileCloser file{std::fopen(path.c_str(), "rb")};
     if (!file.f) {
         error = "Nu pot deschide fisierul " + path;
         return false;
     }
-    jpeg_decompress_struct cinfo{};
-    ErrorManager err{};
-    cinfo.err = jpeg_std_error(&err.pub);
-    err.pub.error_exit = OnError;
-    err.pub.emit_message = OnMessage;
-    // Declared before the jump point so nothing with a destructor is skipped.
-    std::vector<unsigned char> row;
-    QImage img;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&cinfo);
-        error = std::string("JPEG error: ") + err.message;
+    Source src;
+    src.file = file.f;
+    if (!Decode(src, out, error, box)) {
+        error += " (" + path + ")";
         return false;
     }
-    jpeg_create_decompress(&cinfo);
-    jpeg_stdio_src(&cinfo, file.f);
-    jpeg_read_header(&cinfo, TRUE);
-    cinfo.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&cinfo);
-    const JDIMENSION w = cinfo.output_width, h = cinfo.output_height;
-    if (w == 0 || h == 0 || cinfo.output_components != 3 || w > 30000 || h > 30000) {
-        jpeg_destroy_decompress(&cinfo);
-        error = "JPEG error: unsupported picture size";
-        return false;
-    }
-    img = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
-    row.resize(static_cast<std::size_t>(w) * 3);
-    while (cinfo.output_scanline < h) {
-        JSAMPROW rows[1] = {row.data()};
-        const JDIMENSION y = cinfo.output_scanline;
-        if (jpeg_read_scanlines(&cinfo, rows, 1) != 1) break;
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(static_cast<int>(y)));
-        for (JDIMENSION x = 0; x < w; ++x) line[x] = qRgb(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]);
-    }
-    const bool whole = cinfo.output_scanline == h;
-    // A truncated file makes libjpeg pad with grey and warn: that is not a whole picture.
-    const bool warned = err.pub.num_warnings > 0;
-    jpeg_finish_decompress(&cinfo);
-    jpeg_destroy_decompress(&cinfo);
-    if (!whole || warned) {
-        error = "JPEG error: the file is damaged or incomplete";
-        return false;
-    }
-    out = std::move(img);
     return true;
+}
+
+bool DecodeJpegData(const unsigned char* data, std::size_t size, QImage& out, std::string& error, QSize box) {
+    if (!data || size == 0) {
+        error = "Invalid JPEG data: empty file";
+        return false;
+    }
+    Source src;
+    src.data = data;
+    src.size = size;
+    return Decode(src, out, error, box);
 }
 
 } // namespace demo
