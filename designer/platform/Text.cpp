@@ -1,0 +1,115 @@
+#include "Text.h"
+
+#include <cstdint>
+
+namespace zv {
+
+namespace {
+
+// Characters of the bytes 0x80..0xFF of code page 1250.
+constexpr char16_t kHigh[128] = {
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, //
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7, //
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, //
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, //
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, //
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, //
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, //
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, //
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, //
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7, //
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, //
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, //
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9, //
+};
+
+unsigned char Byte(std::string_view s, std::size_t i) { return static_cast<unsigned char>(s[i]); }
+
+// Length in bytes of the character at i: 1 for ASCII and for any byte that
+// does not start a whole UTF-8 character.
+std::size_t CharLength(std::string_view s, std::size_t i) {
+    const unsigned char b = Byte(s, i);
+    const std::size_t want = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 1;
+    if (want == 1 || i + want > s.size()) return 1;
+    for (std::size_t k = 1; k < want; ++k)
+        if ((Byte(s, i + k) & 0xC0) != 0x80) return 1;
+    return want;
+}
+
+void PutUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+char FileByte(char32_t c) {
+    if (c < 0x80) return static_cast<char>(c);
+    switch (c) {
+    case 0x0218: c = 0x015E; break; // Ș
+    case 0x0219: c = 0x015F; break; // ș
+    case 0x021A: c = 0x0162; break; // Ț
+    case 0x021B: c = 0x0163; break; // ț
+    default: break;
+    }
+    for (int k = 0; k < 128; ++k)
+        if (kHigh[k] == c) return static_cast<char>(0x80 + k);
+    return '?';
+}
+
+} // namespace
+
+std::size_t TextLength(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); i += CharLength(s, i)) ++n;
+    return n;
+}
+
+std::string CutText(const std::string& s, std::size_t n) {
+    std::size_t end = 0;
+    for (std::size_t k = 0; k < n && end < s.size(); ++k) end += CharLength(s, end);
+    return end >= s.size() ? s : s.substr(0, end);
+}
+
+std::string FromFileText(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char ch : bytes) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80)
+            out += ch;
+        else
+            PutUtf8(out, kHigh[b - 0x80]);
+    }
+    return out;
+}
+
+std::string ToFileText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = CharLength(text, i);
+        const unsigned char b = Byte(text, i);
+        char32_t c = b;
+        if (len > 1) {
+            c = b & (0xFF >> (len + 1));
+            for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (Byte(text, i + k) & 0x3F);
+        } else if (b >= 0x80) {
+            c = U'?'; // a byte that is no whole character
+        }
+        out += FileByte(c);
+        i += len;
+    }
+    return out;
+}
+
+} // namespace zv
