@@ -4,18 +4,21 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 namespace rz {
 
 std::string FormatSize(double v, char separator) {
     if (!std::isfinite(v)) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
+    // Room for every digit of the largest double: the number written is
+    // always the one given, however large.
+    char buf[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    std::string s(buf, r.ptr);
     for (char& c : s)
-        if (c == ',' || c == '.') c = separator; // the C library's locale may use either
+        if (c == '.') c = separator;
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == separator) s.pop_back();
     if (s == "-0") s = "0";

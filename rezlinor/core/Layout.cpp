@@ -31,6 +31,8 @@ std::string CheckSettings(const SheetSettings& s) {
     for (double x : v)
         if (!std::isfinite(x)) return "Dimensiunile foii trebuie sa fie numere.";
     if (s.length <= 0 || s.width <= 0) return "Lungimea si latimea foii trebuie sa fie mai mari ca 0.";
+    for (double x : v)
+        if (x > kMaxSize) return "Dimensiunile foii trebuie sa fie cel mult 1000000 mm.";
     if (s.kerf < 0) return "Grosimea taieturii nu poate fi negativa.";
     if (s.trim < 0) return "Marginea de tundere nu poate fi negativa.";
     if (UsableLength(s) <= 0 || UsableWidth(s) <= 0) return "Cu marginea de tundere aleasa nu ramane nimic din foaie.";

@@ -7,6 +7,10 @@
 
 namespace rz {
 
+// The largest size the designer gives a board, and so the largest this
+// program takes for a piece or for the sheet.
+inline constexpr double kMaxSize = 1'000'000.0;
+
 struct Piece {
     std::string name;
     double length = 0; // first size of the file

@@ -158,6 +158,12 @@ TEST(Packer, SettingsThatLeaveNoSheetAreRefused) {
     auto with = [](double l, double w, double k, double t) { return SheetSettings{l, w, k, t, false}; };
     const Case cases[] = {
         {with(2800, 2070, 4, 10), ""},
+        {with(2800, 2070, 0, 10), ""}, // a saw without kerf: a water jet, a laser
+        {with(2800, 2070, 4, 0), ""},  // a sheet already trimmed
+        {with(2800, 2070, 0, 0), ""},
+        {with(1000000, 1000000, 4, 10), ""},
+        {with(1000000.01, 2070, 4, 10), "Dimensiunile foii trebuie sa fie cel mult 1000000 mm."},
+        {with(2800, 1e308, 4, 10), "Dimensiunile foii trebuie sa fie cel mult 1000000 mm."},
         {with(2800, 2070, 4, 1035), "Cu marginea de tundere aleasa nu ramane nimic din foaie."},
         {with(2800, 2070, 2050, 10), "Cu grosimea taieturii aleasa nu ramane nimic din foaie."},
         {with(0, 2070, 4, 10), "Lungimea si latimea foii trebuie sa fie mai mari ca 0."},

@@ -188,6 +188,7 @@ TEST_F(Window, SettingsThatAreNotNumbersOrLeaveNoSheetAreRefused) {
         QLineEdit* edit;
         QString text;
         QString message;
+        QString shown = {}; // accepted: what the summary then says
     };
     const Case cases[] = {
         {w->EditKerf, "patru", "Latimea taieturii nu este un numar."},
@@ -195,18 +196,32 @@ TEST_F(Window, SettingsThatAreNotNumbersOrLeaveNoSheetAreRefused) {
         {w->EditTrim, "1035", "Cu marginea de tundere aleasa nu ramane nimic din foaie."},
         {w->EditKerf, "2050", "Cu grosimea taieturii aleasa nu ramane nimic din foaie."},
         {w->EditWidth, "-5", "Lungimea si latimea foii trebuie sa fie mai mari ca 0."},
+        {w->EditLength, "1e308", "Dimensiunile foii trebuie sa fie cel mult 1000000 mm."},
+        {w->EditWidth, "1000001", "Dimensiunile foii trebuie sa fie cel mult 1000000 mm."},
+        {w->EditWidth, "inf", "Latimea foii nu este un numar."},
+        {w->EditTrim, "nan", "Marginea de tundere nu este un numar."},
+        // Accepted: a saw without kerf, a sheet already trimmed, the largest sheet.
+        {w->EditKerf, "0", "", "taietura 0 mm"},
+        {w->EditTrim, "0", "", "margine 0 mm"},
+        {w->EditLength, "1000000", "", "Foaie: 1000000 x 2070 mm"},
     };
     for (const Case& c : cases) {
         const QString before = c.edit->text();
         Type(c.edit, c.text);
         prompts.messages.clear();
         QTest::keyClick(c.edit, Qt::Key_Return);
-        ASSERT_EQ(prompts.messages.size(), 1u) << c.message.toStdString();
-        EXPECT_EQ(prompts.messages[0].text, c.message);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompts.messages.empty()) << c.text.toStdString();
+            EXPECT_TRUE(w->LabelPieces->text().contains(c.shown)) << w->LabelPieces->text().toStdString();
+        } else {
+            ASSERT_EQ(prompts.messages.size(), 1u) << c.message.toStdString();
+            EXPECT_EQ(prompts.messages[0].text, c.message);
+        }
         // The layout shown stays the one made with the last good settings.
         EXPECT_TRUE(w->HasLayout());
         EXPECT_EQ(w->LabelSheets->text(), "Foi de pal: 1");
         Type(c.edit, before);
+        if (c.message.isEmpty()) QTest::keyClick(c.edit, Qt::Key_Return);
     }
     // Refused settings are not kept.
     auto again = Open();
