@@ -44,12 +44,12 @@ std::string FormatCutList(const Layout& l, const std::vector<Piece>& pieces, cha
         return o + "\r\n";
     };
     auto size = [&](double v) { return FormatSize(v, decimal); };
-    std::string o = row({"Foaie", "Piesa", "Lungime", "Latime", "x", "y", "Rotita"});
+    std::string o = row({"Foaie", "Piesa", "Lungime", "Latime", "x", "y", "Rotita", "Fibra"});
     for (std::size_t k = 0; k < l.sheets.size(); ++k)
         for (const Placement& p : l.sheets[k].placements) {
             const Piece& pc = pieces[static_cast<std::size_t>(p.piece)];
             o += row({std::to_string(k + 1), quoted(pc.name), size(pc.length), size(pc.width), size(p.x), size(p.y),
-                      p.turned ? "da" : "nu"});
+                      ShownTurned(p, l.allowTurn) ? "da" : "nu", GrainAlong(p, l.allowTurn)});
         }
     // Listed too, so a board that needs another sheet, or a size corrected,
     // is not forgotten.
@@ -58,7 +58,7 @@ std::string FormatCutList(const Layout& l, const std::vector<Piece>& pieces, cha
     for (const auto& [list, what] : apart)
         for (int i : *list) {
             const Piece& pc = pieces[static_cast<std::size_t>(i)];
-            o += row({what, quoted(pc.name), size(pc.length), size(pc.width), "", "", ""});
+            o += row({what, quoted(pc.name), size(pc.length), size(pc.width), "", "", "", ""});
         }
     return o;
 }

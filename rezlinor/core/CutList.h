@@ -9,8 +9,9 @@
 
 namespace rz {
 
-// Header: Foaie,Piesa,Lungime,Latime,x,y,Rotita. Lengths and widths are the
-// piece's own sizes; x and y its lower corner on the sheet. Pieces larger
+// Header: Foaie,Piesa,Lungime,Latime,x,y,Rotita,Fibra. Lengths and widths are
+// the piece's own sizes; x and y its lower corner on the sheet; Rotita and
+// Fibra as ShownTurned and GrainAlong say. Pieces larger
 // than the sheet follow with "nu incape" for the sheet and no position, those
 // too small with "prea mica". `field` goes between the fields, `decimal` in
 // the numbers (";" and "," under a Romanian locale).

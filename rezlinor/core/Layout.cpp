@@ -26,6 +26,13 @@ bool FitsSheet(const Piece& p, const SheetSettings& s) {
     return false;
 }
 
+bool ShownTurned(const Placement& p, bool allowTurn) { return allowTurn && p.length < p.width; }
+
+const char* GrainAlong(const Placement& p, bool allowTurn) {
+    if (allowTurn) return "";
+    return p.turned ? "latime" : "lungime";
+}
+
 std::string CheckSettings(const SheetSettings& s) {
     const double v[] = {s.length, s.width, s.kerf, s.trim};
     for (double x : v)

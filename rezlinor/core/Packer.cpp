@@ -709,6 +709,7 @@ Layout Pack(const std::vector<Piece>& pieces, const SheetSettings& s, const Pack
     best.oversize = oversize;
     best.tooSmall = tooSmall;
     best.clockStopped = stopped;
+    best.allowTurn = s.allowTurn;
     return best;
 }
 

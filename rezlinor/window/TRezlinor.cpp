@@ -163,7 +163,7 @@ TRezlinor::TRezlinor(const QString& settingsFile, QWidget* parent) : QMainWindow
     Pages->addTab(GridCuts, "Ordinea taierilor");
     GridOffcuts = Grid(Pages, {"Foaia", "Lungime", "Latime", "x", "y"});
     Pages->addTab(GridOffcuts, "Resturi de pastrat");
-    GridPieces = Grid(Pages, {"Nr.", "Piesa", "Lungime", "Latime", "Foaia", "x", "y", "Rotita"});
+    GridPieces = Grid(Pages, {"Nr.", "Piesa", "Lungime", "Latime", "Foaia", "x", "y", "Rotita", "Fibra"});
     Pages->addTab(GridPieces, "Piese");
     row->addWidget(Pages, 1);
     setCentralWidget(central);
@@ -341,7 +341,7 @@ void TRezlinor::ShowLayout() {
         const Piece& pc = pieces_[i];
         SetRow(GridPieces, static_cast<int>(i),
                {QString::number(i + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width),
-                pc.TooSmall() ? "prea mica" : "nu incape", "", "", ""},
+                pc.TooSmall() ? "prea mica" : "nu incape", "", "", "", ""},
                Qt::red);
     }
     for (int k = 0; k < sheets; ++k)
@@ -349,7 +349,8 @@ void TRezlinor::ShowLayout() {
             const Piece& pc = pieces_[static_cast<std::size_t>(p.piece)];
             SetRow(GridPieces, p.piece,
                    {QString::number(p.piece + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width),
-                    QString::number(k + 1), SizeText(p.x), SizeText(p.y), p.turned ? "da" : "nu"});
+                    QString::number(k + 1), SizeText(p.x), SizeText(p.y), ShownTurned(p, l.allowTurn) ? "da" : "nu",
+                    GrainAlong(p, l.allowTurn)});
         }
     for (QTableWidget* g : {GridCuts, GridOffcuts, GridPieces}) g->resizeColumnsToContents();
 }
@@ -401,6 +402,9 @@ void TRezlinor::PrintClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Title());
     printer.setPageOrientation(QPageLayout::Landscape);
+    // The pages of the PDF, unless the user chooses other paper.
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!AskPrint(this, printer)) return;
     if (!PrintLayout(printer, Title(), layout_, pieces_, layoutSettings_))
         ShowMessage(this, MsgKind::Error, "Tiparirea nu a putut incepe.");

@@ -223,13 +223,24 @@ TEST(CutList, OneLineAPieceThenThoseTooLarge) {
     Layout l;
     l.sheets.push_back(SheetLayout{{Placement{0, 10, 10, 596, 300, true}}, {}, {}});
     l.oversize = {1};
-    EXPECT_EQ(FormatCutList(l, pieces), "Foaie,Piesa,Lungime,Latime,x,y,Rotita\r\n"
-                                        "1,\"Polita, sus\",300,596,10,10,da\r\n"
-                                        "nu incape,\"Blat \"\"L\"\"\",3000,600.5,,,\r\n");
+    EXPECT_EQ(FormatCutList(l, pieces), "Foaie,Piesa,Lungime,Latime,x,y,Rotita,Fibra\r\n"
+                                        "1,\"Polita, sus\",300,596,10,10,nu,latime\r\n"
+                                        "nu incape,\"Blat \"\"L\"\"\",3000,600.5,,,,\r\n");
     // Under a Romanian locale the spreadsheet wants ";" between the fields.
-    EXPECT_EQ(FormatCutList(l, pieces, ';', ','), "Foaie;Piesa;Lungime;Latime;x;y;Rotita\r\n"
-                                                  "1;Polita, sus;300;596;10;10;da\r\n"
-                                                  "nu incape;\"Blat \"\"L\"\"\";3000;600,5;;;\r\n");
+    EXPECT_EQ(FormatCutList(l, pieces, ';', ','), "Foaie;Piesa;Lungime;Latime;x;y;Rotita;Fibra\r\n"
+                                                  "1;Polita, sus;300;596;10;10;nu;latime\r\n"
+                                                  "nu incape;\"Blat \"\"L\"\"\";3000;600,5;;;;\r\n");
+    // The same piece laid so where turning is allowed: across the sheet's
+    // length, so turned; a plain board has no grain to say.
+    l.allowTurn = true;
+    EXPECT_EQ(FormatCutList(l, pieces), "Foaie,Piesa,Lungime,Latime,x,y,Rotita,Fibra\r\n"
+                                        "1,\"Polita, sus\",300,596,10,10,nu,\r\n"
+                                        "nu incape,\"Blat \"\"L\"\"\",3000,600.5,,,,\r\n");
+    l.sheets[0].placements[0] = Placement{0, 10, 10, 300, 596, false};
+    EXPECT_NE(FormatCutList(l, pieces).find("1,\"Polita, sus\",300,596,10,10,da,\r\n"), std::string::npos);
+    // Sizes up to the designer's limit, written whole.
+    pieces[1] = P("Blat", 1000000, 999999.99);
+    EXPECT_NE(FormatCutList(l, pieces).find("nu incape,Blat,1000000,999999.99,,,,\r\n"), std::string::npos);
     EXPECT_EQ(FormatSize(596.25), "596.25");
     EXPECT_EQ(FormatSize(596.25, ','), "596,25");
     EXPECT_EQ(FormatSize(18.0), "18");
@@ -290,6 +301,63 @@ TEST(Packer, TurningOffLaysEachBoardsLongerSideAlongTheSheet) {
             ++seen;
         }
     EXPECT_EQ(seen, static_cast<int>(std::size(cases)));
+}
+
+// With turning off no board of the wardrobe is said to be turned: each lies
+// with its grain along the sheet's length, and the cut list says along which
+// of its sizes. With turning on, "rotita" marks exactly the boards laid
+// across the sheet's length, and no grain is said.
+TEST(CutList, TheGrainOfEachBoardAndTurnedOnlyAcrossTheSheet) {
+    const PieceFileResult r = ParsePieceFile(Lines(DulapFile()));
+    ASSERT_TRUE(r.ok()) << r.error;
+    const auto boards = DulapBoards();
+    // The cut list's rows by piece name and position: sheet, name, ..., turned, grain.
+    auto rows = [](const std::string& csv) {
+        std::vector<std::vector<std::string>> out;
+        std::size_t at = csv.find("\r\n") + 2;
+        while (at < csv.size()) {
+            const std::size_t end = csv.find("\r\n", at);
+            std::vector<std::string> cells;
+            std::size_t a = at;
+            for (std::size_t c = csv.find(',', a); a <= end; c = csv.find(',', a)) {
+                const std::size_t stop = std::min(c, end);
+                cells.push_back(csv.substr(a, stop - a));
+                a = stop + 1;
+            }
+            out.push_back(cells);
+            at = end + 2;
+        }
+        return out;
+    };
+    for (bool turn : {false, true}) {
+        // With turning, a sheet narrower than the sides' and the back's
+        // height along its length: they lie across it.
+        const SheetSettings s = turn ? SheetSettings{1200, 2200, 4, 10, true} : SheetSettings{};
+        const Layout l = PackChecked(r.pieces, s);
+        const std::string csv = FormatCutList(l, r.pieces);
+        ASSERT_EQ(csv.substr(0, csv.find("\r\n")), "Foaie,Piesa,Lungime,Latime,x,y,Rotita,Fibra");
+        std::vector<const Placement*> placed;
+        for (const auto& sh : l.sheets)
+            for (const Placement& p : sh.placements) placed.push_back(&p);
+        const auto table = rows(csv);
+        ASSERT_EQ(table.size(), boards.size());
+        ASSERT_EQ(placed.size(), boards.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto& row = table[i];
+            ASSERT_EQ(row.size(), 8u) << csv;
+            const Placement& p = *placed[i];
+            const DulapBoard& b = boards[static_cast<std::size_t>(p.piece)];
+            EXPECT_EQ(row[1], b.name);
+            if (!turn) {
+                EXPECT_EQ(row[6], "nu") << b.name;
+                EXPECT_EQ(row[7], b.grain) << b.name;
+            } else {
+                EXPECT_EQ(row[6], p.length < p.width ? "da" : "nu") << b.name;
+                if (b.name.starts_with("Lateral") || b.name == "Spate") EXPECT_EQ(row[6], "da") << b.name;
+                EXPECT_EQ(row[7], "") << b.name;
+            }
+        }
+    }
 }
 
 // The search counts its work, not its time: the same boards give the same
@@ -364,8 +432,9 @@ TEST(Packer, PiecesTooSmallAreListedApartAndTheRestLaidOut) {
     }()));
     ASSERT_TRUE(r.ok()) << r.error;
     for (bool turn : {false, true}) {
-        SheetSettings s;
-        s.allowTurn = turn;
+        // With turning, a sheet narrower than the sides' and the back's
+        // height along its length: they lie across it.
+        const SheetSettings s = turn ? SheetSettings{1200, 2200, 4, 10, true} : SheetSettings{};
         const Layout l = PackChecked(r.pieces, s);
         EXPECT_EQ(l.tooSmall, std::vector<int>{1});
         EXPECT_TRUE(l.oversize.empty());
@@ -374,5 +443,5 @@ TEST(Packer, PiecesTooSmallAreListedApartAndTheRestLaidOut) {
     }
     Layout l = Pack(r.pieces, SheetSettings{}, Quick());
     const std::string csv = FormatCutList(l, r.pieces);
-    EXPECT_NE(csv.find("prea mica,Sipca,0,596,,,\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("prea mica,Sipca,0,596,,,,\r\n"), std::string::npos) << csv;
 }

@@ -3,6 +3,7 @@
 #include "Samples.h"
 #include "core/Checker.h"
 #include "core/CutList.h"
+#include "core/Packer.h"
 #include "window/Prompts.h"
 #include "window/SheetPainter.h"
 #include "window/SheetsView.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -26,7 +29,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <csignal>
+#include <numeric>
 #include <fstream>
 #include <sys/resource.h>
 
@@ -233,11 +238,16 @@ TEST_F(Window, TurningIsTheUsersChoice) {
     auto lines = Header(2);
     for (const auto& x : PieceLines("Usa dulap", "2000.00", "2700.00")) lines.push_back(x);
     for (const auto& x : PieceLines("Polita", "500.00", "300.00")) lines.push_back(x);
-    // Without turning the door's longer side runs along the sheet's length.
+    // Without turning the door's longer side runs along the sheet's length,
+    // with the grain: not turned, the grain along its second size.
     ASSERT_TRUE(w->OpenFile(Write("FoaiePal.app", Lines(lines))));
     EXPECT_TRUE(w->LabelOversize->text().isEmpty());
-    EXPECT_EQ(w->GridPieces->item(0, 7)->text(), "da");
+    EXPECT_EQ(w->GridPieces->horizontalHeaderItem(7)->text(), "Rotita");
+    EXPECT_EQ(w->GridPieces->horizontalHeaderItem(8)->text(), "Fibra");
+    EXPECT_EQ(w->GridPieces->item(0, 7)->text(), "nu");
+    EXPECT_EQ(w->GridPieces->item(0, 8)->text(), "latime");
     EXPECT_EQ(w->GridPieces->item(1, 7)->text(), "nu");
+    EXPECT_EQ(w->GridPieces->item(1, 8)->text(), "lungime");
 
     // A sheet entered across leaves it no room unless it may turn.
     Type(w->EditLength, "2070");
@@ -251,7 +261,9 @@ TEST_F(Window, TurningIsTheUsersChoice) {
     QTest::mouseClick(w->ButtonOptimize, Qt::LeftButton);
     EXPECT_TRUE(w->LabelOversize->text().isEmpty());
     EXPECT_EQ(w->GridPieces->item(0, 4)->text(), "1");
-    EXPECT_EQ(w->GridPieces->item(0, 7)->text(), "nu");
+    // Its longer side now runs across the sheet's length: turned.
+    EXPECT_EQ(w->GridPieces->item(0, 7)->text(), "da");
+    EXPECT_EQ(w->GridPieces->item(0, 8)->text(), "");
     SheetSettings turning{2070, 2800, 4, 10, true};
     EXPECT_EQ(CheckLayout(w->CurrentLayout(), w->Pieces(), turning), "");
 }
@@ -415,4 +427,139 @@ TEST_F(Window, WhatIsLeftOutAndWhyIsShown) {
     QTest::mouseClick(w->ButtonOptimize, Qt::LeftButton);
     EXPECT_TRUE(w->LabelSearch->text().contains("limita de timp")) << w->LabelSearch->text().toStdString();
     EXPECT_EQ(w->LabelSheets->text(), "Foi de pal: 1");
+}
+
+namespace {
+
+// `n` small boards on one sheet, numbered by their place in the list.
+std::vector<Piece> Crowd(int n) {
+    std::vector<Piece> out;
+    for (int i = 0; i < n; ++i)
+        out.push_back(P("Placa" + std::to_string(i + 1), 110 + (i * 7) % 31, 90 + (i * 11) % 29));
+    return out;
+}
+
+} // namespace
+
+// On a sheet of 300 small boards no number covers another, on the screen or
+// on paper: a piece or cut number without room is left out and the piece
+// stands in the legend with where it lies; every cut stands in the list.
+TEST_F(Window, NumbersOnACrowdedSheetCoverNoOther) {
+    const std::vector<Piece> pieces = Crowd(300);
+    PackOptions o;
+    o.maxAttempts = 20;
+    const SheetSettings s;
+    const Layout l = Pack(pieces, s, o);
+    ASSERT_EQ(l.sheets.size(), 1u);
+    const SheetLayout& sh = l.sheets[0];
+    QImage screen(1100, 700, QImage::Format_RGB32);
+    QPdfWriter paper(dir.filePath("x.pdf"));
+    paper.setResolution(1200);
+    for (QPaintDevice* dev : std::initializer_list<QPaintDevice*>{&screen, &paper}) {
+        const QRectF area(0, 0, dev->width() * 0.64, dev->height());
+        QPainter p(dev);
+        SheetTexts painted;
+        PaintSheet(p, area, sh, pieces, s, true, &painted);
+        const SheetTexts texts = SheetTextsFor(dev, p.font(), area, sh, pieces, s, true);
+        p.end();
+        ASSERT_EQ(texts.texts.size(), painted.texts.size());
+        for (std::size_t i = 0; i < texts.texts.size(); ++i) EXPECT_EQ(texts.texts[i].box, painted.texts[i].box);
+        for (std::size_t i = 0; i < texts.texts.size(); ++i)
+            for (std::size_t j = i + 1; j < texts.texts.size(); ++j)
+                ASSERT_FALSE(texts.texts[i].box.intersects(texts.texts[j].box))
+                    << texts.texts[i].lines.join(" ").toStdString() << " / " << texts.texts[j].lines.join(" ").toStdString();
+        // Each piece by its number on the drawing, or listed as without one.
+        std::vector<int> numbered, cuts;
+        for (const SheetText& t : texts.texts) {
+            if (t.kind == SheetText::Kind::Piece) {
+                numbered.push_back(t.index);
+                EXPECT_TRUE(t.lines[0].startsWith(QString::number(t.index + 1)));
+            }
+            if (t.kind == SheetText::Kind::Cut) cuts.push_back(t.index);
+        }
+        numbered.insert(numbered.end(), texts.unnumbered.begin(), texts.unnumbered.end());
+        std::sort(numbered.begin(), numbered.end());
+        std::vector<int> all(300);
+        std::iota(all.begin(), all.end(), 0);
+        EXPECT_EQ(numbered, all);
+        EXPECT_TRUE(std::includes(texts.unlabelled.begin(), texts.unlabelled.end(), texts.unnumbered.begin(),
+                                  texts.unnumbered.end()));
+        EXPECT_FALSE(cuts.empty());
+    }
+}
+
+// The sheet drawn with turning off says no board is turned and shows the
+// grain's way; with turning allowed the boards across the sheet say
+// "(rotita)". The "Piese" tab says the same.
+TEST_F(Window, TheGrainIsShownAndOnlyBoardsAcrossTheSheetAreTurned) {
+    auto w = Open();
+    ASSERT_TRUE(w->OpenFile(Write("Dulap.app", Lines(DulapFile()))));
+    const auto boards = DulapBoards();
+    ASSERT_EQ(w->GridPieces->rowCount(), static_cast<int>(boards.size()));
+    for (int i = 0; i < w->GridPieces->rowCount(); ++i) {
+        EXPECT_EQ(w->GridPieces->item(i, 7)->text(), "nu") << i;
+        EXPECT_EQ(w->GridPieces->item(i, 8)->text(), boards[static_cast<std::size_t>(i)].grain) << i;
+    }
+    QImage img(1100, 700, QImage::Format_RGB32);
+    auto drawn = [&](const SheetSettings& s) {
+        QStringList out;
+        QPainter p(&img);
+        for (const SheetLayout& sh : w->CurrentLayout().sheets)
+            for (const SheetText& t : SheetTextsFor(&img, p.font(), QRectF(0, 0, 1100, 700), sh, w->Pieces(), s, false).texts)
+                if (t.kind == SheetText::Kind::Piece) out << t.lines.join(" ");
+        return out;
+    };
+    const QStringList fixed = drawn(SheetSettings{});
+    ASSERT_FALSE(fixed.isEmpty());
+    EXPECT_FALSE(fixed.join("\n").contains("rotita")) << fixed.join("\n").toStdString();
+
+    Type(w->EditLength, "1200");
+    Type(w->EditWidth, "2200");
+    QTest::mouseClick(w->CheckTurn, Qt::LeftButton);
+    QTest::mouseClick(w->ButtonOptimize, Qt::LeftButton);
+    ASSERT_TRUE(prompts.messages.empty());
+    const QStringList turning = drawn(SheetSettings{1200, 2200, 4, 10, true});
+    for (const QString& t : turning)
+        if (t.contains("Lateral") || t.contains("Spate")) EXPECT_TRUE(t.contains("(rotita)")) << t.toStdString();
+    for (int i = 0; i < w->GridPieces->rowCount(); ++i) {
+        const QString name = w->GridPieces->item(i, 1)->text();
+        if (name.startsWith("Lateral") || name == "Spate") EXPECT_EQ(w->GridPieces->item(i, 7)->text(), "da") << i;
+        EXPECT_EQ(w->GridPieces->item(i, 8)->text(), "") << i;
+    }
+}
+
+// Each printed page says "pagina x din y", and a heading of the lists
+// beside the drawing never ends a page: a sheet with from 30 to 70 cuts
+// moves the offcuts' heading past the foot of the first page.
+TEST_F(Window, PagesAreNumberedAndHeadingsKeepTheirFirstLine) {
+    const std::vector<Piece> pieces = {P("Polita", 500, 300)};
+    const SheetSettings s;
+    for (int cuts = 30; cuts <= 70; ++cuts) {
+        Layout l;
+        SheetLayout sh;
+        sh.placements.push_back(Placement{0, 10, 10, 500, 300, false});
+        for (int i = 0; i < cuts; ++i) sh.cuts.push_back(Cut{true, 520.0 + i, 10, 2060, false});
+        sh.leftover.push_back(Rect{600, 10, 2000, 2000});
+        l.sheets.push_back(sh);
+        const QString file = dir.filePath(QString("foi%1.pdf").arg(cuts));
+        {
+            QPdfWriter pdf(file);
+            pdf.setResolution(300);
+            pdf.setPageSize(QPageSize(QPageSize::A4));
+            pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            ASSERT_TRUE(PrintLayout(pdf, "Rezlinor", l, pieces, s));
+        }
+        const QStringList pages = PdfText(file).split('\f', Qt::SkipEmptyParts);
+        const int n = PdfPages(file);
+        ASSERT_GE(n, 1);
+        ASSERT_EQ(pages.size(), n) << cuts;
+        for (int k = 0; k < n; ++k) {
+            const QStringList lines = pages[k].split('\n', Qt::SkipEmptyParts);
+            EXPECT_EQ(lines.count(PageFooter(k + 1, n)), 1) << cuts << " page " << k + 1;
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i] == "Ordinea taierilor:" || lines[i].startsWith("Resturi de pastrat"))
+                    EXPECT_LT(i + 1, lines.size()) << cuts << ": " << lines[i].toStdString() << " ends page " << k + 1;
+        }
+    }
+    EXPECT_EQ(PageFooter(2, 5), "pagina 2 din 5");
 }
