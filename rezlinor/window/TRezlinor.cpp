@@ -7,6 +7,10 @@
 #include "core/PieceFile.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QTimer>
 #include <QBuffer>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +33,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <thread>
 
 namespace rz {
 
@@ -97,6 +103,7 @@ TRezlinor::TRezlinor(const QString& settingsFile, QWidget* parent) : QMainWindow
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
     auto* box = new QGroupBox("Foaia de pal", left);
+    BoxSettings = box;
     auto* head = new QLabel("Caracteristici foaie:", box);
     Bold(head, 0, Qt::red);
     auto* form = new QFormLayout;
@@ -146,7 +153,12 @@ TRezlinor::TRezlinor(const QString& settingsFile, QWidget* parent) : QMainWindow
     Bold(LabelOversize, 0, Qt::red);
     LabelSearch = new QLabel(result);
     LabelSearch->setWordWrap(true);
+    ProgressSearch = new QProgressBar(result);
+    ProgressSearch->setRange(0, 1000);
+    ProgressSearch->setTextVisible(false);
+    ProgressSearch->hide();
     for (QLabel* l : {LabelSheets, LabelWaste, LabelPieces, LabelOversize, LabelSearch}) rv->addWidget(l);
+    rv->addWidget(ProgressSearch);
     rv->addStretch();
     lv->addWidget(result, 1);
     left->setMaximumWidth(260);
@@ -232,6 +244,7 @@ std::optional<SheetSettings> TRezlinor::ReadSettings() {
 }
 
 bool TRezlinor::OpenFile(const QString& path) {
+    if (searching_) return false;
     const PieceFileResult r = ReadPieceFile(path.toStdString());
     if (!r.ok()) {
         ShowMessage(this, MsgKind::Error, QString::fromStdString(r.error));
@@ -245,6 +258,7 @@ bool TRezlinor::OpenFile(const QString& path) {
 }
 
 bool TRezlinor::Optimize() {
+    if (searching_) return false;
     const std::optional<SheetSettings> s = ReadSettings();
     if (!s) return false;
     SaveSettings(*s);
@@ -253,13 +267,72 @@ bool TRezlinor::Optimize() {
                     "Nu este deschisa nicio lista de piese. Alegeti \"Deschidere lista piese\" din meniul Fisier.");
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    layout_ = Pack(pieces_, *s, packOptions_);
-    QApplication::restoreOverrideCursor();
+    Layout made = Search(pieces_, *s);
+    if (closeAfterSearch_) {
+        closeAfterSearch_ = false;
+        close();
+        return false;
+    }
+    layout_ = std::move(made);
     layoutSettings_ = *s;
     haveLayout_ = true;
     ShowLayout();
     return true;
+}
+
+Layout TRezlinor::Search(const std::vector<Piece>& pieces, const SheetSettings& s) {
+    std::atomic<double> progress{0};
+    std::atomic<bool> done{false};
+    stopSearch_ = false;
+    PackOptions o = packOptions_;
+    o.progress = &progress;
+    o.stop = &stopSearch_;
+    SetSearching(true);
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(50);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        ProgressSearch->setValue(static_cast<int>(progress.load() * 1000));
+        if (done) loop.quit();
+    });
+    Layout made;
+    std::thread worker([&made, &done, &loop, pieces, s, o] {
+        made = Pack(pieces, s, o);
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    tick.start();
+    if (!done) loop.exec();
+    worker.join();
+    SetSearching(false);
+    return made;
+}
+
+void TRezlinor::SetSearching(bool on) {
+    searching_ = on;
+    for (QWidget* w : std::initializer_list<QWidget*>{BoxSettings, ButtonOptimize}) w->setEnabled(!on);
+    ActOpen->setEnabled(!on);
+    for (QAction* a : {ActPrint, ActPdf, ActCsv}) a->setEnabled(!on && haveLayout_);
+    ProgressSearch->setValue(0);
+    ProgressSearch->setVisible(on);
+    if (on) {
+        LabelSearch->setText("Caut asezarea pieselor...");
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        LabelSearch->clear();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TRezlinor::closeEvent(QCloseEvent* e) {
+    // The search is stopped, and the window closed when it has ended.
+    if (searching_) {
+        stopSearch_ = true;
+        closeAfterSearch_ = true;
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void TRezlinor::ClearLayout() {

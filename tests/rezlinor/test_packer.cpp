@@ -420,6 +420,53 @@ TEST(Packer, TheClockOnlyStopsASearchAsASafetyNet) {
     EXPECT_FALSE(PackChecked(pieces, SheetSettings{}, Quick()).clockStopped);
 }
 
+// The clock is read between layouts and within each: once it has run out
+// nothing more is built and it is not read again, in any walk, with turning
+// or without. The first layout is always whole, and every piece placed.
+TEST(Packer, AClockThatRunsOutStopsTheSearchAtOnce) {
+    const std::vector<Piece> pieces = Cabinets(700, 5);
+    for (bool turn : {false, true})
+        for (int runsOutAt : {1, 2, 5, 40, 400}) {
+            SheetSettings s;
+            s.allowTurn = turn;
+            int readings = 0;
+            PackOptions o;
+            o.workBudget = std::int64_t{1} << 50; // only the clock stops it
+            o.maxAttempts = 1 << 30;
+            o.clockLimitSeconds = 10;
+            o.clock = [&] { return ++readings >= runsOutAt ? 10.0 : 0.0; };
+            const Layout l = PackChecked(pieces, s, o);
+            EXPECT_TRUE(l.clockStopped) << runsOutAt;
+            EXPECT_EQ(readings, runsOutAt) << "turn " << turn << ", clock out at reading " << runsOutAt;
+            EXPECT_EQ(Placed(l), 700);
+            // The same clock, the same layout.
+            readings = 0;
+            const Layout again = Pack(pieces, s, o);
+            ASSERT_EQ(again.sheets.size(), l.sheets.size());
+            for (std::size_t k = 0; k < l.sheets.size(); ++k)
+                EXPECT_EQ(again.sheets[k].cuts.size(), l.sheets[k].cuts.size());
+        }
+}
+
+// The search tells its progress as it goes, up to the whole.
+TEST(Packer, ProgressIsToldAsTheSearchGoes) {
+    std::atomic<double> progress{0};
+    PackOptions o = Quick(200);
+    o.progress = &progress;
+    const Layout l = PackChecked(Cabinets(80, 2), SheetSettings{}, o);
+    EXPECT_FALSE(l.clockStopped);
+    EXPECT_GT(progress.load(), 0.0);
+    EXPECT_LE(progress.load(), 1.0);
+    // Stopped from outside, as the window does when it closes.
+    std::atomic<bool> stop{true};
+    o.stop = &stop;
+    o.workBudget = std::int64_t{1} << 50;
+    o.maxAttempts = 1 << 30;
+    const Layout cut = PackChecked(Cabinets(80, 2), SheetSettings{}, o);
+    EXPECT_TRUE(cut.clockStopped);
+    EXPECT_EQ(Placed(cut), 80);
+}
+
 // A size written as 0.00 (under 0.005 mm in the designer) leaves the piece
 // out, listed apart; the others are laid out.
 TEST(Packer, PiecesTooSmallAreListedApartAndTheRestLaidOut) {

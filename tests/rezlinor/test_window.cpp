@@ -24,12 +24,15 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QTest>
+#include <QTimer>
 
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <numeric>
 #include <fstream>
@@ -562,4 +565,66 @@ TEST_F(Window, PagesAreNumberedAndHeadingsKeepTheirFirstLine) {
         }
     }
     EXPECT_EQ(PageFooter(2, 5), "pagina 2 din 5");
+}
+
+// The search runs beside the window: while it goes on the window answers,
+// shows its progress and refuses to start another search or open a file;
+// a search cut short by the clock is said when it ends.
+TEST_F(Window, TheWindowAnswersWhileItSearches) {
+    auto w = Open();
+    std::atomic<bool> answered{false};
+    std::atomic<int> readings{0};
+    PackOptions o;
+    o.workBudget = std::int64_t{1} << 50;
+    o.maxAttempts = 1 << 30;
+    // The clock runs out once the window has answered during the search; a
+    // window that did not answer would meet it after many readings.
+    o.clock = [&] { return answered || ++readings > 100000 ? 100.0 : 0.0; };
+    w->SetPackOptions(o);
+    bool searching = false, progress = false, optimize = true, open = true, second = true;
+    QString said;
+    QTimer::singleShot(0, w.get(), [&] {
+        searching = w->Searching();
+        progress = w->ProgressSearch->isVisibleTo(w.get());
+        optimize = w->ButtonOptimize->isEnabled() || w->EditLength->isEnabled();
+        open = w->ActOpen->isEnabled();
+        said = w->LabelSearch->text();
+        second = w->Optimize();
+        answered = true;
+    });
+    ASSERT_TRUE(w->OpenFile(Write("FoaiePal.app", ManyOnOneSheet())));
+    EXPECT_TRUE(searching);
+    EXPECT_TRUE(progress);
+    EXPECT_FALSE(optimize);
+    EXPECT_FALSE(open);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(said, "Caut asezarea pieselor...");
+    EXPECT_TRUE(prompts.messages.empty());
+    // Done: the clock's word, the layout whole, the commands back.
+    EXPECT_FALSE(w->Searching());
+    EXPECT_EQ(w->LabelSearch->text(),
+              "Cautarea a fost oprita de limita de timp: asezarea poate fi mai slaba decat de obicei.");
+    EXPECT_FALSE(w->ProgressSearch->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->ButtonOptimize->isEnabled());
+    EXPECT_TRUE(w->ActOpen->isEnabled());
+    EXPECT_TRUE(w->ActPdf->isEnabled());
+    EXPECT_EQ(CheckLayout(w->CurrentLayout(), w->Pieces(), SheetSettings{}), "");
+    EXPECT_EQ(w->GridPieces->rowCount(), 250);
+}
+
+// Closing the window during a search stops the search, then closes it.
+TEST_F(Window, ClosingDuringASearchStopsIt) {
+    auto w = Open();
+    std::atomic<int> readings{0};
+    PackOptions o;
+    o.workBudget = std::int64_t{1} << 50;
+    o.maxAttempts = 1 << 30;
+    o.clock = [&] { return ++readings > 1000000 ? 100.0 : 0.0; };
+    w->SetPackOptions(o);
+    w->show();
+    QTimer::singleShot(0, w.get(), [&] { w->close(); });
+    EXPECT_FALSE(w->OpenFile(Write("FoaiePal.app", ManyOnOneSheet())));
+    EXPECT_LT(readings.load(), 1000000);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(w->Searching());
 }
