@@ -389,42 +389,47 @@ void TRezlinor::ShowLayout() {
                                           "decat de obicei."
                                         : QString());
 
+    // Each table filled row by row at its whole size: tens of thousands of
+    // pieces are shown at once.
+    int cutRows = 0, offcutRows = 0;
+    for (const SheetLayout& sh : l.sheets) {
+        cutRows += static_cast<int>(sh.cuts.size());
+        offcutRows += static_cast<int>(KeptOffcuts(sh).size());
+    }
+    GridCuts->setRowCount(cutRows);
+    GridOffcuts->setRowCount(offcutRows);
+    int cutRow = 0, offcutRow = 0;
     for (int k = 0; k < sheets; ++k) {
         const SheetLayout& sh = l.sheets[static_cast<std::size_t>(k)];
         for (std::size_t i = 0; i < sh.cuts.size(); ++i) {
             const Cut& c = sh.cuts[i];
-            const int r = GridCuts->rowCount();
-            GridCuts->insertRow(r);
-            SetRow(GridCuts, r,
+            SetRow(GridCuts, cutRow++,
                    {QString::number(k + 1), QString::number(i + 1), CutKind(c),
                     QString(c.acrossLength ? "x = " : "y = ") + SizeText(c.pos),
                     QString(c.acrossLength ? "y = " : "x = ") + SizeText(c.from),
                     QString(c.acrossLength ? "y = " : "x = ") + SizeText(c.to), SizeText(c.to - c.from)});
         }
-        for (const Rect& o : KeptOffcuts(sh)) {
-            const int r = GridOffcuts->rowCount();
-            GridOffcuts->insertRow(r);
-            SetRow(GridOffcuts, r,
+        for (const Rect& o : KeptOffcuts(sh))
+            SetRow(GridOffcuts, offcutRow++,
                    {QString::number(k + 1), SizeText(o.length), SizeText(o.width), SizeText(o.x), SizeText(o.y)});
-        }
     }
     // Every piece in file order, where it went.
+    std::vector<std::pair<int, const Placement*>> where(pieces_.size(), {0, nullptr});
+    for (int k = 0; k < sheets; ++k)
+        for (const Placement& p : l.sheets[static_cast<std::size_t>(k)].placements)
+            where[static_cast<std::size_t>(p.piece)] = {k, &p};
     GridPieces->setRowCount(static_cast<int>(pieces_.size()));
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& pc = pieces_[i];
-        SetRow(GridPieces, static_cast<int>(i),
-               {QString::number(i + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width),
-                pc.TooSmall() ? "prea mica" : "nu incape", "", "", "", ""},
-               Qt::red);
+        const QStringList piece = {QString::number(i + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width)};
+        if (const Placement* p = where[i].second)
+            SetRow(GridPieces, static_cast<int>(i),
+                   piece + QStringList{QString::number(where[i].first + 1), SizeText(p->x), SizeText(p->y),
+                                       ShownTurned(*p, l.allowTurn) ? "da" : "nu", GrainAlong(*p, l.allowTurn)});
+        else
+            SetRow(GridPieces, static_cast<int>(i),
+                   piece + QStringList{pc.TooSmall() ? "prea mica" : "nu incape", "", "", "", ""}, Qt::red);
     }
-    for (int k = 0; k < sheets; ++k)
-        for (const Placement& p : l.sheets[static_cast<std::size_t>(k)].placements) {
-            const Piece& pc = pieces_[static_cast<std::size_t>(p.piece)];
-            SetRow(GridPieces, p.piece,
-                   {QString::number(p.piece + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width),
-                    QString::number(k + 1), SizeText(p.x), SizeText(p.y), ShownTurned(p, l.allowTurn) ? "da" : "nu",
-                    GrainAlong(p, l.allowTurn)});
-        }
     for (QTableWidget* g : {GridCuts, GridOffcuts, GridPieces}) g->resizeColumnsToContents();
 }
 

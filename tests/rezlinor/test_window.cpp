@@ -275,8 +275,10 @@ TEST_F(Window, SavesTheCutListPdfAndPrints) {
     auto w = Open();
     auto lines = ShelfAndSide();
     lines[3] = "3";
-    for (const auto& x : PieceLines("Blat", "3000.00", "600.00")) lines.push_back(x);
+    // The largest size the file may give, written whole everywhere.
+    for (const auto& x : PieceLines("Blat", "1000000.00", "999999.99")) lines.push_back(x);
     ASSERT_TRUE(w->OpenFile(Write("FoaiePal.app", Lines(lines))));
+    EXPECT_EQ(w->LabelOversize->text(), "Nu incap pe foaie (1):\nBlat (1000000 x " + Decimal("999999.99") + ")");
 
     const QString csv = dir.filePath("lista.csv");
     prompts.files.push_back(csv);
@@ -285,8 +287,11 @@ TEST_F(Window, SavesTheCutListPdfAndPrints) {
     ASSERT_TRUE(c.open(QIODevice::ReadOnly));
     // In the columns of the user's spreadsheet: ";" where "," is the decimal separator.
     const bool comma = QLocale::system().decimalPoint() == ",";
-    EXPECT_EQ(c.readAll().toStdString(),
-              FormatCutList(w->CurrentLayout(), w->Pieces(), comma ? ';' : ',', comma ? ',' : '.'));
+    const std::string written = c.readAll().toStdString();
+    EXPECT_EQ(written, FormatCutList(w->CurrentLayout(), w->Pieces(), comma ? ';' : ',', comma ? ',' : '.'));
+    EXPECT_NE(written.find(comma ? "nu incape;Blat;1000000;999999,99;;;;\r\n" : "nu incape,Blat,1000000,999999.99,,,,\r\n"),
+              std::string::npos)
+        << written;
 
     // One page for the sheet, one for the top that does not fit.
     const auto pages = PdfPages;
@@ -294,6 +299,7 @@ TEST_F(Window, SavesTheCutListPdfAndPrints) {
     prompts.files.push_back(pdf);
     w->ActPdf->trigger();
     EXPECT_EQ(pages(pdf), 2);
+    EXPECT_TRUE(Simplified(PdfText(pdf)).contains("3. Blat: 1000000 x " + Decimal("999999.99")));
 
     prompts.pdfForPrint = dir.filePath("tiparit.pdf");
     prompts.prints.push_back(true);
