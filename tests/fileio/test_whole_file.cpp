@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FileLimit.h"
+#include "support/Files.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,18 +17,6 @@
 using namespace zv;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return "<none>";
-    return f.readAll().toStdString();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
 
 // Everything in the folder, hidden files too: a temporary left behind shows.
 QStringList Entries(const QTemporaryDir& dir) {
@@ -44,10 +33,10 @@ protected:
 
 TEST_F(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingBeside) {
     const std::string path = Path("Dulap - Excel.xls");
-    WriteAll(path, "lista de ieri, mai lunga decat cea noua");
+    ASSERT_TRUE(PutFileBytes(path, "lista de ieri, mai lunga decat cea noua"));
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     EXPECT_EQ(WriteWholeFile(path, "lista noua"), 0);
-    EXPECT_EQ(ReadAll(path), "lista noua");
+    EXPECT_EQ(FileBytes(path), "lista noua");
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
@@ -56,9 +45,9 @@ TEST_F(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingBeside) {
     // A new file, an empty content, and a name as long as a folder allows.
     const std::string longest = Path(QString(251, 'a') + ".wrl");
     EXPECT_EQ(WriteWholeFile(longest, ""), 0);
-    EXPECT_EQ(ReadAll(longest), "");
+    EXPECT_EQ(FileBytes(longest), "");
     EXPECT_EQ(WriteWholeFile(longest, "#VRML V1.0 ascii\n"), 0);
-    EXPECT_EQ(ReadAll(longest), "#VRML V1.0 ascii\n");
+    EXPECT_EQ(FileBytes(longest), "#VRML V1.0 ascii\n");
     EXPECT_EQ(Entries(dir).size(), 2);
 }
 
@@ -72,7 +61,7 @@ TEST_F(WholeFile, AWriteThatFailsPartWayKeepsTheOldFile) {
     for (const rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(4096), rlim_t(19999)}) {
         SCOPED_TRACE(limit);
         const std::string path = Path("pal-pfl.dat");
-        WriteAll(path, old);
+        ASSERT_TRUE(PutFileBytes(path, old));
         const std::string absent = Path("nou.dat");
         int replaced = 0, created = 0;
         {
@@ -82,7 +71,7 @@ TEST_F(WholeFile, AWriteThatFailsPartWayKeepsTheOldFile) {
         }
         EXPECT_EQ(replaced, 101);
         EXPECT_EQ(created, 101);
-        EXPECT_EQ(ReadAll(path), old);
+        EXPECT_EQ(FileBytes(path), old);
         EXPECT_EQ(Entries(dir), QStringList{"pal-pfl.dat"});
     }
     EXPECT_EQ(WriteErrorText(101, "/acasa/pal-pfl.dat"), "Disk full (/acasa/pal-pfl.dat)");
@@ -91,13 +80,13 @@ TEST_F(WholeFile, AWriteThatFailsPartWayKeepsTheOldFile) {
         EXPECT_EQ(WriteWholeFileText(Path("pal-pfl.dat"), fresh), "Disk full (" + Path("pal-pfl.dat") + ")");
     }
     EXPECT_EQ(WriteWholeFileText(Path("pal-pfl.dat"), fresh), "");
-    EXPECT_EQ(ReadAll(Path("pal-pfl.dat")), fresh);
+    EXPECT_EQ(FileBytes(Path("pal-pfl.dat")), fresh);
 }
 
 // Names that name no file to write: an invalid filename, nothing made.
 TEST_F(WholeFile, ANameThatIsNoFileInAFolderIsInvalid) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("poze"));
-    WriteAll(Path("poze/Cerc.bmp"), "BM");
+    ASSERT_TRUE(PutFileBytes(Path("poze/Cerc.bmp"), "BM"));
     const std::string cases[] = {"", Path("nu/exista/Cerc.bmp"), Path("poze"), Path("poze/"),
                                  Path("poze/Cerc.bmp/x.bmp")};
     for (const std::string& path : cases) {
@@ -105,7 +94,7 @@ TEST_F(WholeFile, ANameThatIsNoFileInAFolderIsInvalid) {
         EXPECT_EQ(WriteWholeFile(path, "BM nou"), 3);
     }
     EXPECT_EQ(WriteErrorText(3, Path("poze")), "Invalid filename (" + Path("poze") + ")");
-    EXPECT_EQ(ReadAll(Path("poze/Cerc.bmp")), "BM");
+    EXPECT_EQ(FileBytes(Path("poze/Cerc.bmp")), "BM");
     EXPECT_EQ(QDir(dir.filePath("poze")).entryList(QDir::Files | QDir::Hidden), QStringList{"Cerc.bmp"});
 }
 
@@ -113,17 +102,17 @@ TEST_F(WholeFile, ANameThatIsNoFileInAFolderIsInvalid) {
 TEST_F(WholeFile, ALinkIsFollowed) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("modele"));
     const std::string target = Path("modele/Model1.bmp"), link = Path("Model1.bmp");
-    WriteAll(target, "vechi");
+    ASSERT_TRUE(PutFileBytes(target, "vechi"));
     ASSERT_EQ(::symlink("modele/Model1.bmp", link.c_str()), 0);
     EXPECT_TRUE(FileWouldBeReplaced(link));
     EXPECT_EQ(WriteWholeFile(link, "nou"), 0);
     EXPECT_TRUE(QFileInfo(QString::fromStdString(link)).isSymLink());
-    EXPECT_EQ(ReadAll(target), "nou");
+    EXPECT_EQ(FileBytes(target), "nou");
     EXPECT_EQ(QDir(dir.filePath("modele")).entryList(QDir::Files | QDir::Hidden), QStringList{"Model1.bmp"});
 }
 
 TEST_F(WholeFile, WhatASaveWouldReplace) {
-    WriteAll(Path("Cerc.bmp"), "BM");
+    ASSERT_TRUE(PutFileBytes(Path("Cerc.bmp"), "BM"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("Demo"));
     EXPECT_TRUE(FileWouldBeReplaced(Path("Cerc.bmp")));
     EXPECT_FALSE(FileWouldBeReplaced(Path("Patrat.bmp")));
@@ -138,18 +127,18 @@ TEST_F(WholeFile, AFolderOrFileThatMayNotBeWrittenIsAccessDenied) {
     if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
     ASSERT_TRUE(QDir(dir.path()).mkdir("citire"));
     const std::string inFolder = Path("citire/foi.pdf");
-    WriteAll(inFolder, "PDF vechi");
+    ASSERT_TRUE(PutFileBytes(inFolder, "PDF vechi"));
     ASSERT_EQ(::chmod(dir.filePath("citire").toUtf8().constData(), 0555), 0);
     const std::string readOnly = Path("lista.csv");
-    WriteAll(readOnly, "lista veche");
+    ASSERT_TRUE(PutFileBytes(readOnly, "lista veche"));
     ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
     EXPECT_EQ(WriteWholeFile(inFolder, "PDF nou"), 5);
     EXPECT_EQ(WriteWholeFile(Path("citire/nou.pdf"), "PDF nou"), 5);
     EXPECT_EQ(WriteWholeFile(readOnly, "lista noua"), 5);
     EXPECT_EQ(WriteErrorText(5, inFolder), "File access denied (" + inFolder + ")");
     ::chmod(dir.filePath("citire").toUtf8().constData(), 0755);
-    EXPECT_EQ(ReadAll(inFolder), "PDF vechi");
-    EXPECT_EQ(ReadAll(readOnly), "lista veche");
+    EXPECT_EQ(FileBytes(inFolder), "PDF vechi");
+    EXPECT_EQ(FileBytes(readOnly), "lista veche");
     EXPECT_EQ(QDir(dir.filePath("citire")).entryList(QDir::Files | QDir::Hidden), QStringList{"foi.pdf"});
 }
 

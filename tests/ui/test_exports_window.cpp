@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FileLimit.h"
+#include "support/Files.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
 #include "support/ShownAnswer.h"
@@ -49,12 +50,6 @@ void WriteAll(const QString& path, const std::string& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
-
-struct CurrentFolder {
-    explicit CurrentFolder(const QString& dir) : old(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentFolder() { QDir::setCurrent(old); }
-    QString old;
-};
 
 // A small carcass: a shelf and a side of P18, a back of PFL3.
 struct Program : TestProgram {

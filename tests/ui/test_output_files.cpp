@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FileLimit.h"
+#include "support/Files.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
 #include "support/ShownAnswer.h"
@@ -33,24 +34,6 @@
 using namespace zv;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return "<none>";
-    return f.readAll().toStdString();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes) {
-    QFile f(QString::fromStdString(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-}
-
-struct CurrentFolder {
-    explicit CurrentFolder(const QString& dir) : old(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentFolder() { QDir::setCurrent(old); }
-    QString old;
-};
 
 const char* const kReplace = "Exista fisier cu acest nume. Suprapun ?";
 const char* const kReplacePicture = "Exista deja fisier cu acest nume. Suprapun ?";
@@ -196,7 +179,7 @@ protected:
         } else if (o.file.ends_with("feron.dat")) {
             bytes = "48 48 2\r\nM1\r\nManer\r\n2.50\r\n\r\nS1\r\nSurub\r\n0.10\r\n\r\n";
         }
-        WriteAll(o.file, bytes);
+        ASSERT_TRUE(PutFileBytes(o.file, bytes));
     }
 
     QTemporaryDir dir;
@@ -216,7 +199,7 @@ TEST_F(OutputFiles, AWriteThatFailsPartWayKeepsTheOldFileAndStartsNothing) {
     for (const Output& o : Outputs()) {
         SCOPED_TRACE(o.what);
         Prepare(o);
-        const std::string old = ReadAll(o.file);
+        const std::string old = FileBytes(o.file);
         ScopedDialogScript s;
         {
             SmallFileLimit limit(kRoom);
@@ -227,7 +210,7 @@ TEST_F(OutputFiles, AWriteThatFailsPartWayKeepsTheOldFileAndStartsNothing) {
         EXPECT_EQ(messages.back(), "Disk full (" + o.file + ")");
         EXPECT_EQ(s->records.back().kind, MsgKind::Error);
         if (o.question) EXPECT_EQ(messages.front(), o.question);
-        EXPECT_EQ(ReadAll(o.file), old);
+        EXPECT_EQ(FileBytes(o.file), old);
         const QFileInfo info(QString::fromStdString(o.file));
         EXPECT_EQ(info.dir().entryList({"." + info.fileName() + "*"}, QDir::Files | QDir::Hidden), QStringList{});
     }
@@ -237,12 +220,12 @@ TEST_F(OutputFiles, AWriteThatFailsPartWayKeepsTheOldFileAndStartsNothing) {
     // With room again every one of them is written.
     for (const Output& o : Outputs()) {
         SCOPED_TRACE(o.what);
-        const std::string old = ReadAll(o.file);
+        const std::string old = FileBytes(o.file);
         ScopedDialogScript s;
         if (o.question) s->messageAnswers.push_back(o.no == MsgResult::No ? MsgResult::Yes : MsgResult::Ok);
         o.run(s);
         for (const auto& r : s->records) EXPECT_NE(r.kind, MsgKind::Error) << r.text;
-        EXPECT_NE(ReadAll(o.file), old);
+        EXPECT_NE(FileBytes(o.file), old);
     }
     for (const RecordingStub* stub : {&spreadsheet, &optimiser, &paint}) EXPECT_TRUE(!stub->Wait().isEmpty());
 }
@@ -261,14 +244,14 @@ TEST_F(OutputFiles, ASaveOverAFileAsksFirstAndNoKeepsIt) {
             o.run(s);
             EXPECT_EQ(s->Messages(), std::vector<std::string>{o.question});
         }
-        EXPECT_EQ(ReadAll(o.file), kOld);
+        EXPECT_EQ(FileBytes(o.file), kOld);
         ASSERT_TRUE(QFile::remove(QString::fromStdString(o.file)));
         {
             ScopedDialogScript s;
             o.run(s);
             for (const std::string& m : s->Messages()) EXPECT_EQ(m.find("Suprapun"), std::string::npos) << m;
         }
-        EXPECT_NE(ReadAll(o.file), "<none>");
+        EXPECT_NE(FileBytes(o.file), "<none>");
     }
 }
 
@@ -279,7 +262,7 @@ TEST_F(OutputFiles, AFolderThatMayNotBeWrittenIsAccessDenied) {
     for (const Output& o : Outputs()) {
         SCOPED_TRACE(o.what);
         Prepare(o);
-        const std::string old = ReadAll(o.file);
+        const std::string old = FileBytes(o.file);
         const QString folder = QFileInfo(QString::fromStdString(o.file)).absolutePath();
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
         ScopedDialogScript s;
@@ -288,6 +271,6 @@ TEST_F(OutputFiles, AFolderThatMayNotBeWrittenIsAccessDenied) {
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         ASSERT_FALSE(s->Messages().empty());
         EXPECT_EQ(s->Messages().back(), "File access denied (" + o.file + ")");
-        EXPECT_EQ(ReadAll(o.file), old);
+        EXPECT_EQ(FileBytes(o.file), old);
     }
 }
