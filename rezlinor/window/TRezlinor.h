@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <atomic>
+#include <string_view>
 
 class QAction;
 class QCheckBox;
@@ -83,6 +84,9 @@ private:
     void PrintClick();
     void PdfClick();
     void CsvClick();
+    // `bytes` made the whole file through the shared writer, or the old file
+    // kept and the failure said with its reason; true when written.
+    bool WriteWhole(const QString& path, std::string_view bytes);
     void LoadSettings();
     void SaveSettings(const SheetSettings& s);
     // The settings typed in the fields, or nothing after the message.
