@@ -396,8 +396,8 @@ private:
 struct Search {
     // `fallback`: a layout of these pieces is already at hand, so that the
     // clock may stop this search before it has one of its own.
-    Search(const std::vector<Piece>& pieces, const std::vector<int>& fit, const SheetSettings& s,
-           const PackOptions& o, Watch& watch, bool fallback)
+    Search(const std::vector<Piece>& pieces, const std::vector<int>& fit, const SheetSettings& s, const PackOptions& o,
+           Watch& watch, bool fallback)
         : pieces(pieces), fit(fit), s(s), o(o), watch(watch), fallback(fallback) {}
 
     const std::vector<Piece>& pieces; // each in the direction it starts from
@@ -644,10 +644,10 @@ struct Search {
         std::vector<int> emptiest; // the pieces of the best layout's emptiest sheet
         bool have = false;
         int attempts = 0;
+        int kept = -1;             // the builder holding the best layout
+        std::int64_t keptWork = 0; // the work of building it
         // Takes an equal layout too, so the search walks across a plateau;
         // true when better.
-        int kept = -1;                // the builder holding the best layout
-        std::int64_t keptWork = 0; // the work of building it
         auto tryOne = [&](const std::vector<int>& ord, const Rule& r) {
             ++attempts;
             if (Build(ord, r, std::numeric_limits<int>::max(), have || fallback) != Built::Whole) return false;

@@ -181,7 +181,8 @@ void Hatch(QPainter& p, const QRectF& r, const QColor& ink, double step) {
 void Grain(QPainter& p, const QRectF& r, double step) {
     p.save();
     p.setPen(QPen(kGrain, 0));
-    for (double y = r.top() + step / 2; y < r.bottom(); y += step) p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    for (double y = r.top() + step / 2; y < r.bottom(); y += step)
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
     p.restore();
 }
 
@@ -231,8 +232,10 @@ SheetTexts SheetTextsFor(const QPaintDevice* dev, const QFont& font, const QRect
         }
     }
     for (auto& [piece, t] : forced) {
-        if (free(t.box)) take(t, SheetText::Kind::Piece, piece);
-        else out.unnumbered.push_back(piece);
+        if (free(t.box))
+            take(t, SheetText::Kind::Piece, piece);
+        else
+            out.unnumbered.push_back(piece);
     }
     const std::vector<Rect> kept = KeptOffcuts(sheet);
     for (std::size_t k = 0; k < kept.size(); ++k) {
@@ -255,11 +258,15 @@ SheetTexts SheetTextsFor(const QPaintDevice* dev, const QFont& font, const QRect
             // On the cut's line: where it begins, else where it ends, else
             // half way.
             for (double at : {c.from, c.to, (c.from + c.to) / 2}) {
-                const QPointF p = c.acrossLength ? QPointF(fr.sheet.x() + c.pos * fr.scale, fr.sheet.y() + at * fr.scale)
-                                                 : QPointF(fr.sheet.x() + at * fr.scale, fr.sheet.y() + c.pos * fr.scale);
-                QPointF corner = c.acrossLength ? QPointF(p.x() - sz.width() / 2, p.y()) : QPointF(p.x(), p.y() - sz.height() / 2);
-                if (at == c.to) corner -= c.acrossLength ? QPointF(0, sz.height()) : QPointF(sz.width(), 0);
-                else if (at != c.from) corner -= c.acrossLength ? QPointF(0, sz.height() / 2) : QPointF(sz.width() / 2, 0);
+                const QPointF p = c.acrossLength
+                                      ? QPointF(fr.sheet.x() + c.pos * fr.scale, fr.sheet.y() + at * fr.scale)
+                                      : QPointF(fr.sheet.x() + at * fr.scale, fr.sheet.y() + c.pos * fr.scale);
+                QPointF corner = c.acrossLength ? QPointF(p.x() - sz.width() / 2, p.y())
+                                                : QPointF(p.x(), p.y() - sz.height() / 2);
+                if (at == c.to)
+                    corner -= c.acrossLength ? QPointF(0, sz.height()) : QPointF(sz.width(), 0);
+                else if (at != c.from)
+                    corner -= c.acrossLength ? QPointF(0, sz.height() / 2) : QPointF(sz.width() / 2, 0);
                 t.box = QRectF(corner, sz);
                 if (free(t.box)) {
                     take(t, SheetText::Kind::Cut, static_cast<int>(i));
@@ -441,8 +448,8 @@ private:
     }
     double Height(const QString& line, bool bold) const {
         const QFontMetricsF fm(Font(bold), &pages_.Device());
-        const QRectF need =
-            fm.boundingRect(QRectF(0, 0, ColumnWidth(), 1e9), Qt::TextWordWrap, line.isEmpty() ? " " : line);
+        const QRectF need = fm.boundingRect(QRectF(0, 0, ColumnWidth(), 1e9), Qt::TextWordWrap,
+                                            line.isEmpty() ? " " : line);
         return std::max(need.height(), fm.lineSpacing());
     }
     void Draw(const QString& line, bool bold, double h) {
@@ -510,7 +517,8 @@ void Compose(Pages& pages, const QString& title, const Layout& l, const std::vec
         if (QPainter* p = pages.Painter()) {
             p->setFont(pages.Base());
             PaintSheet(*p, drawing, sh, pieces, s, true, &texts);
-        } else texts = SheetTextsFor(&pages.Device(), pages.Base(), drawing, sh, pieces, s, true);
+        } else
+            texts = SheetTextsFor(&pages.Device(), pages.Base(), drawing, sh, pieces, s, true);
         flow.Start(
             QRectF(drawing.right() + top * 0.5, top, full.width() - drawing.right() - top * 0.5, full.height() - top),
             1);

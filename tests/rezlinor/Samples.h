@@ -38,11 +38,16 @@ struct DulapBoard {
     const char* grain; // "lungime": along the first size; "latime": along the second
 };
 inline std::vector<DulapBoard> DulapBoards() {
-    return {{"Lateral stanga", "2000.00", "600.00", "lungime"}, {"Lateral dreapta", "2000.00", "600.00", "lungime"},
-            {"Capac", "600.00", "964.00", "latime"},            {"Baza", "600.00", "964.00", "latime"},
-            {"Soclu", "964.00", "80.00", "lungime"},            {"Polita", "580.00", "964.00", "latime"},
-            {"Usa stanga", "498.00", "1916.00", "latime"},      {"Usa dreapta", "498.00", "1916.00", "latime"},
-            {"Spate", "1000.00", "2000.00", "latime"},          {"Bara haine", "964.00", "20.00", "lungime"}};
+    return {{"Lateral stanga", "2000.00", "600.00", "lungime"},
+            {"Lateral dreapta", "2000.00", "600.00", "lungime"},
+            {"Capac", "600.00", "964.00", "latime"},
+            {"Baza", "600.00", "964.00", "latime"},
+            {"Soclu", "964.00", "80.00", "lungime"},
+            {"Polita", "580.00", "964.00", "latime"},
+            {"Usa stanga", "498.00", "1916.00", "latime"},
+            {"Usa dreapta", "498.00", "1916.00", "latime"},
+            {"Spate", "1000.00", "2000.00", "latime"},
+            {"Bara haine", "964.00", "20.00", "lungime"}};
 }
 inline std::vector<std::string> DulapFile() {
     const auto boards = DulapBoards();

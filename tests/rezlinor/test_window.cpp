@@ -290,8 +290,9 @@ TEST_F(Window, SavesTheCutListPdfAndPrints) {
     const bool comma = QLocale::system().decimalPoint() == ",";
     const std::string written = c.readAll().toStdString();
     EXPECT_EQ(written, FormatCutList(w->CurrentLayout(), w->Pieces(), comma ? ';' : ',', comma ? ',' : '.'));
-    EXPECT_NE(written.find(comma ? "nu incape;Blat;1000000;999999,99;;;;\r\n" : "nu incape,Blat,1000000,999999.99,,,,\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        written.find(comma ? "nu incape;Blat;1000000;999999,99;;;;\r\n" : "nu incape,Blat,1000000,999999.99,,,,\r\n"),
+        std::string::npos)
         << written;
 
     // One page for the sheet, one for the top that does not fit.
@@ -542,7 +543,8 @@ TEST_F(Window, NumbersOnACrowdedSheetCoverNoOther) {
         for (std::size_t i = 0; i < texts.texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.texts.size(); ++j)
                 ASSERT_FALSE(texts.texts[i].box.intersects(texts.texts[j].box))
-                    << texts.texts[i].lines.join(" ").toStdString() << " / " << texts.texts[j].lines.join(" ").toStdString();
+                    << texts.texts[i].lines.join(" ").toStdString() << " / "
+                    << texts.texts[j].lines.join(" ").toStdString();
         // Each piece by its number on the drawing, or listed as without one.
         std::vector<int> numbered, cuts;
         for (const SheetText& t : texts.texts) {
@@ -580,7 +582,8 @@ TEST_F(Window, TheGrainIsShownAndOnlyBoardsAcrossTheSheetAreTurned) {
         QStringList out;
         QPainter p(&img);
         for (const SheetLayout& sh : w->CurrentLayout().sheets)
-            for (const SheetText& t : SheetTextsFor(&img, p.font(), QRectF(0, 0, 1100, 700), sh, w->Pieces(), s, false).texts)
+            for (const SheetText& t :
+                 SheetTextsFor(&img, p.font(), QRectF(0, 0, 1100, 700), sh, w->Pieces(), s, false).texts)
                 if (t.kind == SheetText::Kind::Piece) out << t.lines.join(" ");
         return out;
     };
