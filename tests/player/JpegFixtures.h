@@ -54,6 +54,67 @@ template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool prog
     return out;
 }
 
+// A progressive w x h picture of `scans` scans (components 1 grey or 3
+// colour): the DC of all components, then each coefficient of each component
+// on its own, every one sent bit by bit from the 11th. A valid script of up
+// to 11 + 693 x components scans, each a pass over the picture, as made to
+// stall a reader; any first part of it is a valid picture.
+inline Bytes ManyScanJpeg(int w, int h, int components, int scans) {
+    std::vector<jpeg_scan_info> script;
+    auto add = [&](int count, int first, int ss, int se, int al) {
+        jpeg_scan_info s{};
+        s.comps_in_scan = count;
+        for (int k = 0; k < count; ++k) s.component_index[k] = first + k;
+        s.Ss = ss;
+        s.Se = se;
+        s.Ah = al == 10 ? 0 : al + 1;
+        s.Al = al;
+        script.push_back(s);
+    };
+    for (int al = 10; al >= 0; --al) add(components, 0, 0, 0, al);
+    for (int al = 10; al >= 0; --al)
+        for (int c = 0; c < components; ++c)
+            for (int k = 1; k < 64; ++k) add(1, c, k, k, al);
+    if (scans < 1 || static_cast<std::size_t>(scans) > script.size()) throw std::runtime_error("too many scans");
+    script.resize(static_cast<std::size_t>(scans));
+
+    jpeg_compress_struct c{};
+    jpeg_error_mgr e{};
+    c.err = jpeg_std_error(&e);
+    jpeg_create_compress(&c);
+    unsigned char* buf = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &buf, &size);
+    c.image_width = static_cast<JDIMENSION>(w);
+    c.image_height = static_cast<JDIMENSION>(h);
+    c.input_components = components;
+    c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&c);
+    c.scan_info = script.data();
+    c.num_scans = scans;
+    jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * components);
+    while (c.next_scanline < c.image_height) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = static_cast<unsigned char>((i * 7 + c.next_scanline * 13) ^ (i * c.next_scanline));
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&c, &r, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    Bytes out(buf, buf + size);
+    std::free(buf);
+    return out;
+}
+
+// The scans in a file: its start-of-scan markers (FF DA; the scan data
+// never holds FF without a 00 after it).
+inline int ScanCount(const Bytes& b) {
+    int n = 0;
+    for (std::size_t i = 0; i + 1 < b.size(); ++i) n += b[i] == 0xFF && b[i + 1] == 0xDA;
+    return n;
+}
+
 // A detailed RGB picture, so that most of the file is scan data.
 inline Bytes DetailedJpeg(int w, int h, bool progressive = false) {
     return EncodeJpeg(w, h, 3, progressive, [](int x, int y, int k) { return (x * 7 + y * 13 + k * 85) ^ (x * y); });
