@@ -21,9 +21,9 @@ namespace fixtures {
 
 using Bytes = std::vector<unsigned char>;
 
-// A w x h JPEG with default settings: `components` 1 (grey) or 3 (RGB), every
-// sample from `sample(x, y, channel)`; progressive when asked.
-template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool progressive, Sample sample) {
+// A w x h JPEG: `components` 1 (grey) or 3 (RGB), every sample from
+// `sample(x, y, channel)`, libjpeg's defaults changed by `setup(c)`.
+template <class Setup, class Sample> Bytes EncodeJpegWith(int w, int h, int components, Setup setup, Sample sample) {
     jpeg_compress_struct c{};
     jpeg_error_mgr e{};
     c.err = jpeg_std_error(&e);
@@ -36,7 +36,7 @@ template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool prog
     c.input_components = components;
     c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&c);
-    if (progressive) jpeg_simple_progression(&c);
+    setup(c);
     jpeg_start_compress(&c, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * components);
     while (c.next_scanline < c.image_height) {
@@ -52,6 +52,16 @@ template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool prog
     Bytes out(buf, buf + size);
     std::free(buf);
     return out;
+}
+
+// With default settings, progressive when asked.
+template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool progressive, Sample sample) {
+    return EncodeJpegWith(
+        w, h, components,
+        [progressive](jpeg_compress_struct& c) {
+            if (progressive) jpeg_simple_progression(&c);
+        },
+        sample);
 }
 
 // A progressive w x h picture of `scans` scans (components 1 grey or 3
@@ -76,35 +86,13 @@ inline Bytes ManyScanJpeg(int w, int h, int components, int scans) {
         for (int c = 0; c < components; ++c)
             for (int k = 1; k < 64; ++k) add(1, c, k, k, al);
     if (scans < 1 || static_cast<std::size_t>(scans) > script.size()) throw std::runtime_error("too many scans");
-    script.resize(static_cast<std::size_t>(scans));
-
-    jpeg_compress_struct c{};
-    jpeg_error_mgr e{};
-    c.err = jpeg_std_error(&e);
-    jpeg_create_compress(&c);
-    unsigned char* buf = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &buf, &size);
-    c.image_width = static_cast<JDIMENSION>(w);
-    c.image_height = static_cast<JDIMENSION>(h);
-    c.input_components = components;
-    c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-    jpeg_set_defaults(&c);
-    c.scan_info = script.data();
-    c.num_scans = scans;
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<std::size_t>(w) * components);
-    while (c.next_scanline < c.image_height) {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            row[i] = static_cast<unsigned char>((i * 7 + c.next_scanline * 13) ^ (i * c.next_scanline));
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&c, &r, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    Bytes out(buf, buf + size);
-    std::free(buf);
-    return out;
+    return EncodeJpegWith(
+        w, h, components,
+        [&](jpeg_compress_struct& c) {
+            c.scan_info = script.data();
+            c.num_scans = scans;
+        },
+        [](int x, int y, int k) { return (x * 7 + y * 13 + k * 85) ^ (x * y); });
 }
 
 // The scans in a file: its start-of-scan markers (FF DA; the scan data

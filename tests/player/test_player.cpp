@@ -166,23 +166,40 @@ Decoded DecodeAsSlide(const Bytes& b) {
 }
 } // namespace
 
-TEST_F(Slides, PictureCutInsideItsScanDataGivesOneMessageAndTheShowGoesOn) {
-    Make({1});
+TEST_F(Slides, UnreadablePictureGivesOneMessageAndTheShowGoesOn) {
+    Make({1, 3});
     const Bytes whole = fixtures::DetailedJpeg(320, 240);
     const std::size_t scan = fixtures::ScanDataStart(whole);
     ASSERT_GT(whole.size() - scan, 2000u) << "most of the file is scan data";
-    fixtures::WriteFile(
-        "2.jpg", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + (whole.size() - scan) / 2)));
-    TForm1 f;
-    std::vector<std::string> errors;
-    f.showError = [&](const std::string& e) { errors.push_back(e); };
-    f.show();
-    f.Timer1Timer();
-    EXPECT_EQ(f.Panel2->text(), "2");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Poza din fisierul \"2.jpg\" este deteriorata sau incompleta.");
-    EXPECT_NEAR(Red(f), 40, 2) << "no half-grey picture replaces the last good one";
-    EXPECT_TRUE(f.Timer1->isActive());
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* after; // after 'Poza din fisierul "2.jpg"'
+    } cases[] = {
+        {"cut inside its scan data",
+         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + (whole.size() - scan) / 2)),
+         " este deteriorata sau incompleta."},
+        {"thousands of scans", fixtures::ManyScanJpeg(64, 64, 3, 2000),
+         " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::WriteFile("2.jpg", c.bytes);
+        TForm1 f;
+        std::vector<std::string> errors;
+        f.showError = [&](const std::string& e) { errors.push_back(e); };
+        f.show();
+        f.Timer1Timer();
+        EXPECT_EQ(f.Panel2->text(), "2");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], std::string("Poza din fisierul \"2.jpg\"") + c.after);
+        EXPECT_NEAR(Red(f), 40, 2) << "no half-grey picture replaces the last good one";
+        EXPECT_TRUE(f.Timer1->isActive());
+        f.Timer1Timer();
+        EXPECT_EQ(f.Panel2->text(), "3");
+        EXPECT_NEAR(Red(f), 120, 2);
+        EXPECT_EQ(errors.size(), 1u);
+    }
 }
 
 TEST(PlayerJpeg, MessagesAreRomanianAndNameTheFile) {
@@ -259,25 +276,6 @@ TEST(PlayerJpeg, ProgressivePicturesOpenUpToTheScanLimit) {
                       "Poza nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100).");
         }
     }
-}
-
-TEST_F(Slides, PictureOfThousandsOfScansGivesItsMessageAndTheShowGoesOn) {
-    Make({1, 3});
-    fixtures::WriteFile("2.jpg", fixtures::ManyScanJpeg(64, 64, 3, 2000));
-    TForm1 f;
-    std::vector<std::string> errors;
-    f.showError = [&](const std::string& e) { errors.push_back(e); };
-    f.show();
-    f.Timer1Timer();
-    EXPECT_EQ(f.Panel2->text(), "2");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0],
-              "Poza din fisierul \"2.jpg\" nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri "
-              "(cel mult 100).");
-    EXPECT_NEAR(Red(f), 40, 2) << "the last good picture stays";
-    f.Timer1Timer();
-    EXPECT_EQ(f.Panel2->text(), "3");
-    EXPECT_NEAR(Red(f), 120, 2);
 }
 
 TEST(PlayerJpeg, TinyFilesClaimingHugePicturesAreRefusedWithBoundedMemory) {
