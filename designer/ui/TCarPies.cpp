@@ -468,7 +468,7 @@ PictureResult TCarPies::TexturePicture(const std::string& file, QImage& out) {
         QImage full;
         t.result = LoadPicture(file, full);
         if (t.result.ok && (full.isNull() || full.width() <= 0 || full.height() <= 0))
-            t.result = {false, "Fisier fara imagine: " + file};
+            t.result = {false, PictureFaultText(PictureFault::Empty, file)};
         // The swatch is small: keep only what it shows.
         if (t.result.ok)
             t.picture = full.scaled(Image2->width() * 2, Image2->height() * 2, Qt::IgnoreAspectRatio,

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "player/JpegFixtures.h"
 #include "support/EditState.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
@@ -695,7 +696,8 @@ TEST(PieceWindow, MaterialsWithGoodMissingAndBrokenPictures) {
     ChooseBoard(modal, 3);
     p.w->BitBtn16Click();
     ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].rfind("Textura nu poate fi incarcata:", 0), 0u) << dialogs->Messages()[0];
+    EXPECT_EQ(dialogs->Messages()[0],
+              "Textura nu poate fi incarcata:\nFisierul \"" + p.File("rupt.jpg") + "\" nu este o poza BMP sau JPEG.");
     EXPECT_EQ(a.materialCode[1], "C_RUPT");
     EXPECT_EQ(s.color[1], 16711680u);
     EXPECT_EQ(a.textureFile[1], "");
@@ -717,23 +719,40 @@ TEST(PieceWindow, MaterialsWithGoodMissingAndBrokenPictures) {
 }
 
 TEST(PieceWindow, UnreadableTextureOnRefreshSaysSoOnce) {
-    Program p;
-    p.Front();
-    p.Write("rupt.jpg", "nu este o poza");
-    p.main->model.attrs.textureFile[0] = p.File("rupt.jpg");
-    p.main->model.attrs.textureIndex[0] = 0;
-    p.main->model.textures.count = 1;
-    ScopedDialogScript dialogs;
-    ASSERT_TRUE(p.Open());
-    EXPECT_EQ(dialogs->Messages().size(), 1u);
-    // The rest of the refresh went on.
-    EXPECT_EQ(p.w->Edit1->text(), "600");
-    EXPECT_EQ(p.w->Label2->text(), "Fara model");
-    EXPECT_FALSE(p.w->Image2->isVisibleTo(p.w));
-    TypeOver(p.w->Edit1, "650");
-    p.main->RefreshPieceWindow();
-    EXPECT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(p.Box().x1, 650);
+    // Text that is no picture, and a progressive JPEG of thousands of scans,
+    // refused at its scan past the limit rather than holding the window.
+    const fixtures::Bytes many = fixtures::ManyScanJpeg(64, 48, 3, 2000);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string said; // after the quoted file name
+    } cases[] = {
+        {"rupt.jpg", "nu este o poza", " nu este o poza BMP sau JPEG."},
+        {"treceri.jpg", std::string(many.begin(), many.end()),
+         " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        p.Front();
+        p.Write(c.name, c.bytes);
+        p.main->model.attrs.textureFile[0] = p.File(c.name);
+        p.main->model.attrs.textureIndex[0] = 0;
+        p.main->model.textures.count = 1;
+        ScopedDialogScript dialogs;
+        ASSERT_TRUE(p.Open());
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        const std::string head = c.name == std::string("rupt.jpg") ? "Fisierul \"" : "Poza din fisierul \"";
+        EXPECT_EQ(dialogs->Messages()[0], "Textura nu poate fi incarcata:\n" + head + p.File(c.name) + "\"" + c.said);
+        // The rest of the refresh went on.
+        EXPECT_EQ(p.w->Edit1->text(), "600");
+        EXPECT_EQ(p.w->Label2->text(), "Fara model");
+        EXPECT_FALSE(p.w->Image2->isVisibleTo(p.w));
+        TypeOver(p.w->Edit1, "650");
+        p.main->RefreshPieceWindow();
+        EXPECT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(p.Box().x1, 650);
+    }
 }
 
 TEST(PieceWindow, NoPieceDisablesEverything) {
