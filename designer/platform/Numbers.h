@@ -37,7 +37,7 @@ std::optional<double> ParseRealSystem(const std::string& s);
 std::string FormatField(double v);
 std::optional<double> ParseField(const std::string& text);
 
-// Whole 32-bit integer, optional sign, decimal digits only.
+// Whole 32-bit integer, one optional sign, decimal digits only.
 std::optional<int> ParseInt(const std::string& s);
 
 // Removes every blank (space and tab), as the catalogue readers do.
