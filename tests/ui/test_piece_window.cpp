@@ -368,7 +368,7 @@ TEST(PieceWindow, ARefusedTextTypedKeyByKeyTakesItsRunBack) {
         {1, "1.000,5", 1, notANumberInHeight}, // "1.000" under either separator
         {1, "12a", 12, notANumberInHeight},
         {1, "--3", 400, notANumberInHeight}, // nothing applied
-        {3, "7,25.5", 7, notANumberInX},
+        {3, "7.5.5", 7.5, notANumberInX},
     };
     // "17,5" is a number only where the system writes a decimal comma.
     if (SystemDecimalSeparator() == '.') rows.push_back({1, "17,5", 17, notANumberInHeight});
