@@ -20,6 +20,24 @@ std::unique_ptr<Furniture> TwoPieces() {
     f->pieceNames = {"Usa", "Lateral"};
     return f;
 }
+
+// A value typed in the size field of an axis (the position field with
+// `position`) of a piece, and whether the field takes it.
+struct FieldCase {
+    int piece;
+    Axis axis;
+    bool position;
+    double value;
+    bool accepted;
+};
+// Each case judged on the furniture, which is left as it was.
+void ExpectFieldsJudged(const Furniture& f, std::initializer_list<FieldCase> cases) {
+    const auto before = std::make_unique<Furniture>(f);
+    for (const FieldCase& c : cases)
+        EXPECT_EQ(PieceFieldAccepted(f.scene, c.piece, c.axis, c.position, c.value), c.accepted)
+            << c.piece << " " << int(c.axis) << " " << c.position << " " << c.value;
+    EXPECT_TRUE(f == *before); // checked on a copy
+}
 } // namespace
 
 TEST(PieceEdit, SizeAndPositionAlongEachAxis) {
@@ -61,29 +79,23 @@ TEST(PieceEdit, FieldBounds) {
 }
 
 TEST(PieceEdit, FieldsCheckTheBoxAsStored) {
-    auto f = TwoPieces();
-    const struct {
-        int piece;
-        Axis axis;
-        bool position;
-        double value;
-        bool accepted;
-    } cases[] = {
-        {0, Axis::Y, false, 1e308, false},  {0, Axis::Y, false, 99999999, false},
-        {0, Axis::Y, false, 1000000, true}, {0, Axis::Y, false, 0, true},
-        {0, Axis::X, true, 1e308, false},   {0, Axis::X, true, -99999999, false},
-        {0, Axis::X, true, -1000000, true}, {1, Axis::Z, true, 1000000, true},
-        {1, Axis::X, false, 1e-14, false}, // too thin to cut
-        {0, Axis::X, false, 1e-320, false}, {0, Axis::X, false, 0.01, true},
-        {1, Axis::X, false, 0.01, true},  // 700.01 - 700 reads back a little under a hundredth
-        {0, Axis::X, true, 1e-320, true}, // stored as 0
-        {2, Axis::X, false, 600, false},  // no such piece
-    };
-    const auto before = std::make_unique<Furniture>(*f);
-    for (const auto& c : cases)
-        EXPECT_EQ(PieceFieldAccepted(f->scene, c.piece, c.axis, c.position, c.value), c.accepted)
-            << c.piece << " " << int(c.axis) << " " << c.position << " " << c.value;
-    EXPECT_TRUE(*f == *before); // checked on a copy
+    ExpectFieldsJudged(*TwoPieces(),
+                       {
+                           {0, Axis::Y, false, 1e308, false},
+                           {0, Axis::Y, false, 99999999, false},
+                           {0, Axis::Y, false, 1000000, true},
+                           {0, Axis::Y, false, 0, true},
+                           {0, Axis::X, true, 1e308, false},
+                           {0, Axis::X, true, -99999999, false},
+                           {0, Axis::X, true, -1000000, true},
+                           {1, Axis::Z, true, 1000000, true},
+                           {1, Axis::X, false, 1e-14, false}, // too thin to cut
+                           {0, Axis::X, false, 1e-320, false},
+                           {0, Axis::X, false, 0.01, true},
+                           {1, Axis::X, false, 0.01, true},  // 700.01 - 700 reads back a little under a hundredth
+                           {0, Axis::X, true, 1e-320, true}, // stored as 0
+                           {2, Axis::X, false, 600, false},  // no such piece
+                       });
 }
 
 // Pieces an older file left outside the limit: a field whose own value lands
@@ -97,33 +109,22 @@ TEST(PieceEdit, APieceOutsideTheLimitIsBroughtBackOneFieldAtATime) {
     ASSERT_FALSE(PieceWithinLimits(f->scene, 0));
     ASSERT_FALSE(PieceWithinLimits(f->scene, 1));
     ASSERT_FALSE(PieceWithinLimits(f->scene, 2));
-    const struct {
-        int piece;
-        Axis axis;
-        bool position;
-        double value;
-        bool accepted;
-    } cases[] = {
-        {0, Axis::Y, false, 20, true},       // another axis: as it was
-        {0, Axis::Y, true, 0, true},         //
-        {0, Axis::X, true, 0, true},         // brought back
-        {0, Axis::X, true, 999999.99, true}, //
-        {0, Axis::X, false, 20, true},       // the corner as far out as it was
-        {0, Axis::X, true, 2000001, false},  //
-        {0, Axis::Y, false, 1000001, false}, // out of the field's range
-        {1, Axis::Z, false, 18, true},       // brought back
-        {1, Axis::Z, true, 50, true},        // the size as thin as it was
-        {1, Axis::Z, false, 0.005, false},   // still too thin
-        {1, Axis::X, false, 20, true},       //
-        {2, Axis::X, false, 600, true},      // brought back
-        {2, Axis::X, true, 5, true},         // the size as wide as it was
-        {2, Axis::X, true, 2000000, false},  //
-    };
-    const auto before = std::make_unique<Furniture>(*f);
-    for (const auto& c : cases)
-        EXPECT_EQ(PieceFieldAccepted(f->scene, c.piece, c.axis, c.position, c.value), c.accepted)
-            << c.piece << " " << int(c.axis) << " " << c.position << " " << c.value;
-    EXPECT_TRUE(*f == *before);
+    ExpectFieldsJudged(*f, {
+                               {0, Axis::Y, false, 20, true},       // another axis: as it was
+                               {0, Axis::Y, true, 0, true},         //
+                               {0, Axis::X, true, 0, true},         // brought back
+                               {0, Axis::X, true, 999999.99, true}, //
+                               {0, Axis::X, false, 20, true},       // the corner as far out as it was
+                               {0, Axis::X, true, 2000001, false},  //
+                               {0, Axis::Y, false, 1000001, false}, // out of the field's range
+                               {1, Axis::Z, false, 18, true},       // brought back
+                               {1, Axis::Z, true, 50, true},        // the size as thin as it was
+                               {1, Axis::Z, false, 0.005, false},   // still too thin
+                               {1, Axis::X, false, 20, true},       //
+                               {2, Axis::X, false, 600, true},      // brought back
+                               {2, Axis::X, true, 5, true},         // the size as wide as it was
+                               {2, Axis::X, true, 2000000, false},  //
+                           });
 }
 
 TEST(PieceEdit, NameEdgeBandMaterialAndFlags) {
