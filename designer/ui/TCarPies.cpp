@@ -373,6 +373,8 @@ TCarPies::FieldLeft TCarPies::LeaveValue(int k, QLineEdit* source, const QString
         const bool untouched = text == FormatField(shown[k]);
         if (untouched || PieceFieldAccepted(m->model.scene, c, static_cast<Axis>(k % 3), k >= 3, *v)) {
             if (run_ == source) EndTypingRun();
+            // A position is stored as the scene keeps it (1e-320 is 0): the field shows that.
+            if (!untouched && k >= 3 && *v != shown[k]) ShowPieceValue(k, source);
             return {};
         }
     }

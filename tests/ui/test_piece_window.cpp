@@ -23,6 +23,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/EditState.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
@@ -341,6 +343,12 @@ TEST(PieceWindow, RefusedAndUnreadableTexts) {
     TypeOver(p.w->Edit4, "15");
     TypeOver(p.w->Edit4, "0");
     EXPECT_EQ(p.Box().x0, 0);
+    // A position of 1e-320 is a position of 0, and the field says so once left.
+    TypeOver(p.w->Edit5, "25");
+    TypeOver(p.w->Edit5, "1e-320");
+    MoveFocusTo(p.w->Edit6);
+    EXPECT_EQ(std::fpclassify(p.Box().y0), FP_ZERO);
+    EXPECT_EQ(p.w->Edit5->text(), "0");
     EXPECT_EQ(dialogs->Messages().size(), 6u);
 }
 
