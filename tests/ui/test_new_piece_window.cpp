@@ -260,7 +260,7 @@ TEST(NewPieceWindow, AnAbandonedCopyLeavesTheCurrentColour) {
 
 // Refused before the snapshot: not a number, a size of 0 or below, and a box
 // that breaks the limit as the scene would store it (1e308 + 764 is 1e308, a
-// shelf 0 wide).
+// shelf 0 wide), or is thinner than a hundredth.
 TEST(NewPieceWindow, RefusedNumbersChangeNothing) {
     Program p;
     struct Case {
@@ -268,7 +268,8 @@ TEST(NewPieceWindow, RefusedNumbersChangeNothing) {
         const char* text;
     };
     for (const Case& c : {Case{5, "abc"}, Case{6, "0"}, Case{4, "-5"}, Case{1, "nan"}, Case{4, "inf"}, Case{1, "1e308"},
-                          Case{2, ""}, Case{5, "1e308"}, Case{5, "1e17"}, Case{3, "-1000001"}, Case{4, "1000000.5"}}) {
+                          Case{2, ""}, Case{5, "1e308"}, Case{5, "1e17"}, Case{3, "-1000001"}, Case{4, "1000000.5"},
+                          Case{6, "0.005"}, Case{5, "1e-320"}, Case{4, "+-5"}}) { // too thin to cut; two signs
         SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
         p.dialogs->records.clear();
         const Unchanged before(*p.main);
