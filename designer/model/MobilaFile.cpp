@@ -167,9 +167,9 @@ void PutPieces(const MobilaFile& f, Furniture& model, int m0, int n0) {
     Scene3D& s = model.scene;
     for (std::size_t i = 0; i < f.points.size(); ++i) {
         const auto k = static_cast<std::size_t>(m0) + i;
-        s.X[k] = f.points[i].x;
-        s.Y[k] = f.points[i].y;
-        s.Z[k] = f.points[i].z;
+        s.X[k] = Scene3D::Stored(f.points[i].x);
+        s.Y[k] = Scene3D::Stored(f.points[i].y);
+        s.Z[k] = Scene3D::Stored(f.points[i].z);
     }
     model.pieceNames.resize(static_cast<std::size_t>(n0));
     for (std::size_t j = 0; j < f.pieces.size(); ++j) {

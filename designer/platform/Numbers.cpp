@@ -145,7 +145,8 @@ std::optional<int> ParseInt(const std::string& s) {
     const char* b = s.data();
     const char* e = s.data() + s.size();
     if (*b == '+') ++b;
-    if (b == e) return std::nullopt;
+    // One sign only: from_chars would take the "-" of "+-5" as a second one.
+    if (b == e || (b != s.data() && *b == '-')) return std::nullopt;
     int out = 0;
     auto [p, ec] = std::from_chars(b, e, out);
     if (ec != std::errc() || p != e) return std::nullopt;

@@ -37,7 +37,7 @@ std::optional<double> ParseRealSystem(const std::string& s);
 std::string FormatField(double v);
 std::optional<double> ParseField(const std::string& text);
 
-// Whole 32-bit integer, optional sign, decimal digits only.
+// Whole 32-bit integer, one optional sign, decimal digits only.
 std::optional<int> ParseInt(const std::string& s);
 
 // A count with its noun as Romanian says it: "1 piesa", "2 piese", "20 de

@@ -146,6 +146,18 @@ TEST_F(Slides, IntervalField) {
         f.Edit1->setText(QString::fromStdString(WithSystemSeparator(c.text)));
         EXPECT_EQ(f.Timer1->interval(), c.ms) << c.text;
     }
+    // "." is read under every system separator, as in every number field;
+    // two separators, or two signs, make no number.
+    const struct {
+        const char* text;
+        int ms;
+    } typed[] = {{"3.5", 3500}, {"1.000,5", 3500}, {"1,000.5", 3500}, {"+-2", 3500}, {"+4", 4000}, {"0.25", 250}};
+    for (const auto& c : typed) {
+        f.Edit1->setText(c.text);
+        EXPECT_EQ(f.Timer1->interval(), c.ms) << c.text;
+    }
+    f.Edit1->setText(QString::fromStdString(WithSystemSeparator("1.5")));
+    EXPECT_EQ(f.Timer1->interval(), 1500);
 }
 
 // ---- damaged and oversized pictures ----
