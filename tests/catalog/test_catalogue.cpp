@@ -9,6 +9,8 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "support/PickedFiles.h"
+
 using namespace zv;
 
 namespace {
@@ -351,6 +353,31 @@ TEST(CatalogueThumbnails, StripHoldsEveryEntryOfTheLongestCatalogue) {
         EXPECT_EQ(strip.pixel(i * 64 + 32, 8), qRgb(255, 255, 255)) << i;
     }
     EXPECT_EQ(strip.pixel(19998 * 64 + 32, 32), qRgb(255, 255, 255));
+}
+
+// A picture typed or picked under any name is the same file after the
+// catalogue is written and read: its thumbnail is drawn.
+TEST(CatalogueThumbnails, PicturesAreFoundAgainAfterWritingAndReading) {
+    const test::PickedFiles folder;
+    const std::vector<std::string> pictures = folder.Make(".bmp");
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    std::vector<PalPflItem> boards;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        ASSERT_TRUE(SaveBmp(pictures[i], red).ok) << pictures[i];
+        boards.push_back({"P" + std::to_string(i), "Pal", 10, pictures[i], 0xFFFFFF, 18, 1});
+    }
+    const std::string file = folder.Full("pal-pfl.dat");
+    ASSERT_EQ(WritePalPflCatalogue(file, {64, 64, 0}, boards), "");
+    const PalPflCatalogue back = ReadPalPflCatalogue(file);
+    ASSERT_TRUE(back.ok());
+    ASSERT_EQ(back.items, boards);
+    std::vector<std::string> read;
+    for (const PalPflItem& it : back.items) read.push_back(it.picture);
+    const QImage strip = BuildThumbnailStrip(read, 64, 64);
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(strip.pixel(static_cast<int>(i) * 64 + 32, 32), qRgb(255, 0, 0)) << read[i];
+    EXPECT_EQ(FormatPalPflCatalogue({64, 64, 0}, back.items), FormatPalPflCatalogue({64, 64, 0}, boards));
 }
 
 TEST(CatalogueThumbnails, PlacedInTheSlotKeepingProportions) {
