@@ -1,5 +1,6 @@
 // The tools menu ("Unelte"): exports and whole-furniture commands.
 #include "TMain.h"
+#include "TypedText.h"
 
 #include "Forms.h"
 #include "TAdaugMob.h"
@@ -138,7 +139,7 @@ void TMain::SalvareimagineinformatBMPsauJPG1Click() {
     const int view = std::max(0, d->RadioGroup2->ItemIndex());
     const bool capture = !SoftRenderChosen() && view == 0;
     const auto answer = Dialogs().SaveFile(
-        PictureDialog(asBitmap, ExportFileName(model.name, capture ? (asBitmap ? ".bmp" : ".jpg") : "")));
+        PictureDialog(asBitmap, ExportFileName(model.name, asBitmap ? ".bmp" : ".jpg")));
     if (!answer) return;
     const std::string& file = answer->fileName;
     if (QFileInfo::exists(QString::fromStdString(file)) &&
@@ -348,8 +349,8 @@ void TMain::Rotunjiredimensiunisipozitii1Click() {
 // "Setari" menu; kept with the other whole-furniture commands.
 void TMain::Redenumiremobila1Click() {
     if (!DesignOpen()) return;
-    const auto name = InputBox("Redenumire mobila", "Noul nume pentru mobila: ", model.name);
-    if (!name) return;
+    auto name = InputBox("Redenumire mobila", "Noul nume pentru mobila: ", model.name);
+    if (!name || !AcceptTypedTexts({{"Noul nume pentru mobila", &*name}})) return;
     ApplyEdit([&] { return RenameFurniture(model, *name); });
     UpdateCaption();
 }
