@@ -353,7 +353,7 @@ std::vector<std::size_t> SortOrderByCode(const std::vector<std::string>& codes) 
 
 std::size_t FindCodePrefix(const std::vector<std::string>& codes, const std::string& text) {
     if (text.empty()) return 0;
-    const std::string t = UpperAscii(text);
+    const std::string t = UpperAscii(AsStored(text).text);
     for (std::size_t i = 0; i < codes.size(); ++i)
         if (t <= LeftPart(UpperAscii(codes[i]), t.size())) return i;
     return 0;

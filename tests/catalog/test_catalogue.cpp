@@ -181,10 +181,18 @@ TEST(CatalogueSearch, PrefixIgnoresCaseLookUpDoesNot) {
     };
     for (const auto& c : cases) EXPECT_EQ(FindCodePrefix(codes, c.text), c.row) << c.text;
     EXPECT_EQ(FindCodePrefix({}, "a"), 0u);
+    // Typed with the comma-below letter or a combining comma, a code is found as stored.
+    const std::vector<std::string> stored = {"PAL18", "PAL\xC5\x9E" "1", "PFL3"};
+    EXPECT_EQ(FindCodePrefix(stored, "PAL\xC8\x98"), 1u);
+    EXPECT_EQ(FindCodePrefix(stored, "PALS\xCC\xA6"), 1u);
+    EXPECT_EQ(FindCodePrefix(stored, "PAL\xC5\x9E"), 1u);
 
     const std::vector<PalPflItem> items = {Code("a0"), Code("A1"), Code("")};
     EXPECT_EQ(FindCode(items, "A1"), 1);
     EXPECT_EQ(FindCode(items, "a1"), -1);
+    const std::vector<PalPflItem> letters = {Code("PAL\xC5\x9E" "1"), Code("?1")};
+    EXPECT_EQ(FindCode(letters, "PAL\xC8\x98" "1"), 0); // looked up as stored
+    EXPECT_EQ(FindCode(letters, "\xE6\x97\xA5" "1"), 1);
     EXPECT_EQ(FindCode(items, ""), -1); // a row of nothing is never a board
 }
 
