@@ -105,6 +105,35 @@ void AddFromCatalogue(Program& p, int row) {
     Click(p.piesa->Button1);
 }
 
+// The entry dialog of the board or hardware catalogue and its fields in
+// order: code, description, price, picture, then a board's thickness and edge price.
+struct EntryDialog {
+    CatalogueEntryDialog* d;
+    std::vector<QLineEdit*> fields;
+};
+EntryDialog EntryFields(bool boards) {
+    TAdaugaPalPfl* board = Forms().AdaugaPalPfl;
+    CatalogueEntryDialog* d = boards ? static_cast<CatalogueEntryDialog*>(board) : Forms().AdaugaFeronerie;
+    EntryDialog e{d, {d->Edit1, d->Edit2, d->Edit3, d->Edit4}};
+    if (boards) e.fields.insert(e.fields.end(), {board->Edit5, board->Edit6});
+    return e;
+}
+
+// "&Adaugare" in the board or hardware catalogue window, `act` run in the entry dialog.
+void AddInCatalogueWindow(Program& p, bool boards, std::function<void()> act) {
+    QPushButton* add = boards ? p.palPfl->Button1 : p.feronerie->Button1;
+    QPushButton* close = boards ? p.palPfl->BitBtn1 : p.feronerie->BitBtn1;
+    p.WhenShown([&p, add, close, act] {
+        p.WhenShown(act);
+        Click(add);
+        Click(close);
+    });
+    if (boards)
+        p.main->Listapalpfl1Click();
+    else
+        p.main->Listaferonerie1Click();
+}
+
 std::vector<std::string> ListCodes(const PieceHardware& hw) {
     std::vector<std::string> out;
     for (const auto& e : hw.Items()) out.push_back(e.code);
@@ -363,8 +392,6 @@ TEST(CatalogueEntryDialogs, ABadFieldKeepsTheDialogOpenWithWhatWasTyped) {
     ScopedDialogScript script;
     p.Boards("32 32 1\r\n" + Board("B1"));
     p.Catalogue("32 32 1\r\n" + Hardware("H1"));
-    TAdaugaPalPfl* board = Forms().AdaugaPalPfl;
-    TAdaugaFeronerie* hw = Forms().AdaugaFeronerie;
     // Which dialog, the field typed wrong (0-based: code, description, price,
     // picture, thickness, edge price), the wrong and the right text, the message.
     const struct {
@@ -386,33 +413,23 @@ TEST(CatalogueEntryDialogs, ABadFieldKeepsTheDialogOpenWithWhatWasTyped) {
     int added = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.boards ? "pal/pfl " : "feronerie ") + c.message);
-        CatalogueEntryDialog* d = c.boards ? static_cast<CatalogueEntryDialog*>(board) : hw;
-        std::vector<QLineEdit*> fields = {d->Edit1, d->Edit2, d->Edit3, d->Edit4};
-        if (c.boards) fields.insert(fields.end(), {board->Edit5, board->Edit6});
+        const EntryDialog e = EntryFields(c.boards);
+        CatalogueEntryDialog* d = e.d;
+        const std::vector<QLineEdit*>& fields = e.fields;
         std::vector<QString> typed = {"N" + QString::number(++added + 2), "Nou", "12", "poza.jpg", "18", "1.5"};
         typed.resize(fields.size());
         typed[static_cast<std::size_t>(c.field)] = c.bad;
-        QPushButton* add = c.boards ? p.palPfl->Button1 : p.feronerie->Button1;
-        QPushButton* close = c.boards ? p.palPfl->BitBtn1 : p.feronerie->BitBtn1;
         script->records.clear();
-        p.WhenShown([&] {
-            p.WhenShown([&] {
-                for (std::size_t i = 0; i < fields.size(); ++i) QTest::keyClicks(fields[i], typed[i]);
-                Click(d->BitBtn1);
-                EXPECT_EQ(script->Messages(), std::vector<std::string>{c.message});
-                ASSERT_TRUE(d->isVisible());
-                for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->text(), typed[i]) << i;
-                fields[static_cast<std::size_t>(c.field)]->setText(c.good);
-                Click(d->BitBtn1);
-                EXPECT_FALSE(d->isVisible());
-            });
-            Click(add);
-            Click(close);
+        AddInCatalogueWindow(p, c.boards, [&] {
+            for (std::size_t i = 0; i < fields.size(); ++i) QTest::keyClicks(fields[i], typed[i]);
+            Click(d->BitBtn1);
+            EXPECT_EQ(script->Messages(), std::vector<std::string>{c.message});
+            ASSERT_TRUE(d->isVisible());
+            for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->text(), typed[i]) << i;
+            fields[static_cast<std::size_t>(c.field)]->setText(c.good);
+            Click(d->BitBtn1);
+            EXPECT_FALSE(d->isVisible());
         });
-        if (c.boards)
-            p.main->Listapalpfl1Click();
-        else
-            p.main->Listaferonerie1Click();
         EXPECT_EQ(script->Messages().size(), 1u);
     }
     const auto boards = ReadPalPflCatalogue(p.dir.filePath("pal-pfl.dat").toStdString());
@@ -437,8 +454,6 @@ TEST(CatalogueEntryDialogs, CodesAreComparedAsTheFileWillHoldThem) {
     ScopedDialogScript script;
     p.Boards("32 32 1\r\n" + Board("B1"));
     p.Catalogue("32 32 1\r\n" + Hardware("H1"));
-    TAdaugaPalPfl* board = Forms().AdaugaPalPfl;
-    TAdaugaFeronerie* hw = Forms().AdaugaFeronerie;
     const std::string boardExists = "Exista deja acest cod in lista.";
     const std::string hwExists = "Exista deja acest element de feronerie in lista.";
     const std::string cjk = "Urmatoarele caractere nu pot fi scrise in fisier si vor fi inlocuite cu \"?\":\n"
@@ -480,34 +495,24 @@ TEST(CatalogueEntryDialogs, CodesAreComparedAsTheFileWillHoldThem) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        CatalogueEntryDialog* d = c.boards ? static_cast<CatalogueEntryDialog*>(board) : hw;
-        std::vector<QLineEdit*> fields = {d->Edit1, d->Edit2, d->Edit3, d->Edit4};
-        if (c.boards) fields.insert(fields.end(), {board->Edit5, board->Edit6});
+        const EntryDialog e = EntryFields(c.boards);
+        CatalogueEntryDialog* d = e.d;
+        const std::vector<QLineEdit*>& fields = e.fields;
         std::vector<QString> typed = {QString::fromUtf8(c.code), "Nou", "12", "", "18", "1.5"};
         typed.resize(fields.size());
-        QPushButton* add = c.boards ? p.palPfl->Button1 : p.feronerie->Button1;
-        QPushButton* close = c.boards ? p.palPfl->BitBtn1 : p.feronerie->BitBtn1;
         script->records.clear();
         if (c.answer) script->messageAnswers.push_back(*c.answer);
-        p.WhenShown([&] {
-            p.WhenShown([&] {
-                for (std::size_t i = 0; i < fields.size(); ++i) test::TypeText(fields[i], typed[i]);
-                Click(d->BitBtn1);
-                EXPECT_EQ(script->Messages(), c.messages);
-                const bool kept = !c.messages.empty() && c.answer != MsgResult::Yes;
-                EXPECT_EQ(d->isVisible(), kept);
-                if (kept) {
-                    EXPECT_EQ(d->Edit1->text(), typed[0]);
-                    Click(d->BitBtn2);
-                }
-            });
-            Click(add);
-            Click(close);
+        AddInCatalogueWindow(p, c.boards, [&] {
+            for (std::size_t i = 0; i < fields.size(); ++i) test::TypeText(fields[i], typed[i]);
+            Click(d->BitBtn1);
+            EXPECT_EQ(script->Messages(), c.messages);
+            const bool kept = !c.messages.empty() && c.answer != MsgResult::Yes;
+            EXPECT_EQ(d->isVisible(), kept);
+            if (kept) {
+                EXPECT_EQ(d->Edit1->text(), typed[0]);
+                Click(d->BitBtn2);
+            }
         });
-        if (c.boards)
-            p.main->Listapalpfl1Click();
-        else
-            p.main->Listaferonerie1Click();
     }
     const auto boards = ReadPalPflCatalogue(p.dir.filePath("pal-pfl.dat").toStdString());
     const auto hardware = ReadFeronerieCatalogue(p.dir.filePath("feron.dat").toStdString());
