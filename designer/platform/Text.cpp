@@ -110,9 +110,17 @@ bool IsUtf8(std::string_view s) {
     return std::string_view(back.constData(), static_cast<std::size_t>(back.size())) == s;
 }
 
+// Whether every character has its byte in the code page. Such a text is
+// composed already: the code page has no combining marks.
+bool InCodePage(std::string_view text) {
+    bool all = true;
+    EachCharacter(text, [&](char32_t c, std::string_view) { all = all && c != kNoCharacter && ExactByte(c) < 0x100; });
+    return all;
+}
+
 // The composed form (NFC) of a whole UTF-8 text; anything else as it is.
 std::string Composed(std::string_view text) {
-    if (AllAscii(text) || !IsUtf8(text)) return std::string(text);
+    if (AllAscii(text) || InCodePage(text) || !IsUtf8(text)) return std::string(text);
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
         .normalized(QString::NormalizationForm_C)
         .toStdString();
@@ -175,7 +183,11 @@ StoredText AsStored(std::string_view typed) {
     return r;
 }
 
-std::string StoredCode(std::string_view code) { return CutCode(AsStored(code).text); }
+std::string StoredCode(std::string_view code) {
+    // Most codes are short ASCII, already as stored: looked up often, kept cheap.
+    if (code.size() <= kMaxCode && AllAscii(code)) return std::string(code);
+    return CutCode(AsStored(code).text);
+}
 
 namespace {
 // The code page 1250 bytes of a path; nothing when a character has none.
