@@ -528,6 +528,35 @@ TEST(CatalogueEntryDialogs, CodesAreComparedAsTheFileWillHoldThem) {
     EXPECT_EQ(hwCodes, (std::vector<std::string>{"H1", "\xC5\x9EURUB_\xC5\xA3"}));
 }
 
+// "&Modificare" asks about the description as "&Adaugare" does, once, and
+// writes what it said.
+TEST(CatalogueEntryDialogs, AChangedDescriptionIsAskedAboutAndWrittenAsTold) {
+    Program p;
+    ScopedDialogScript script;
+    p.Catalogue("32 32 1\r\n" + Hardware("H1"));
+    const EntryDialog e = EntryFields(false);
+    script->messageAnswers.push_back(MsgResult::Yes);
+    p.WhenShown([&] {
+        p.WhenShown([&] {
+            e.d->Edit2->clear();
+            test::TypeText(e.d->Edit2, QString::fromUtf8("Balama \xE6\x97\xA5 \xC8\x99urub"));
+            Click(e.d->BitBtn1);
+            EXPECT_FALSE(e.d->isVisible());
+        });
+        p.feronerie->StringGrid1->SelectRow(1);
+        Click(p.feronerie->Button2);
+        Click(p.feronerie->BitBtn1);
+    });
+    p.main->Listaferonerie1Click();
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"Urmatoarele caractere nu pot fi scrise in fisier si vor fi "
+                                                           "inlocuite cu \"?\":\nDescriere: \xE6\x97\xA5\n\n"
+                                                           "Continuati ?"});
+    const auto hardware = ReadFeronerieCatalogue(p.dir.filePath("feron.dat").toStdString());
+    ASSERT_EQ(hardware.items.size(), 1u);
+    EXPECT_EQ(hardware.items[0].description, "Balama ? \xC5\x9F"
+                                             "urub");
+}
+
 TEST(PalPflWindow, ViewerPicksTheColourUnderTheMouse) {
     Program p;
     QImage img(40, 30, QImage::Format_RGB32);
