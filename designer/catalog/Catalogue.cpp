@@ -8,7 +8,7 @@
 // file (ToFilePath). Numbers use "." whatever the locale.
 #include "Catalogue.h"
 
-#include "platform/IoError.h"
+#include "fileio/WholeFile.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -206,28 +206,6 @@ void PutBytes(std::string& s, const std::string& bytes) {
 }
 void PutLine(std::string& s, const std::string& line) { PutBytes(s, ToFileText(OneLine(line))); }
 
-std::string WriteThroughTemp(const std::string& path, const std::string& bytes) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return IoErrorText(IoCodeFromErrno(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const int err = errno;
-            out.close();
-            std::remove(tmp.c_str());
-            return IoErrorText(IoCodeFromErrno(err));
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        std::remove(tmp.c_str());
-        return IoErrorText(IoCodeFromErrno(err));
-    }
-    return {};
-}
-
 } // namespace
 
 template <class Item> std::string CatalogueFile<Item>::Message() const {
@@ -302,7 +280,7 @@ template std::string FormatCatalogue<FeronerieItem>(const CatalogueHeader&, cons
 
 template <class Item>
 std::string WriteCatalogue(const std::string& path, const CatalogueHeader& header, const std::vector<Item>& items) {
-    return WriteThroughTemp(path, FormatCatalogue(header, items));
+    return WriteWholeFileText(path, FormatCatalogue(header, items));
 }
 template std::string WriteCatalogue<PalPflItem>(const std::string&, const CatalogueHeader&,
                                                 const std::vector<PalPflItem>&);

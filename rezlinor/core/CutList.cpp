@@ -1,9 +1,5 @@
 #include "CutList.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
-
 #include <cmath>
 #include <cstdio>
 
@@ -58,16 +54,6 @@ std::string FormatCutList(const Layout& l, const std::vector<Piece>& pieces, cha
             o += row({what, quoted(pc.name), size(pc.length), size(pc.width), "", "", ""});
         }
     return o;
-}
-
-std::string WriteWholeFile(const std::string& path, const std::string& text) {
-    QSaveFile f(QString::fromStdString(path));
-    // Unbuffered, so a write the disk takes only in part is seen here and the
-    // old file is kept.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !f.commit())
-        return "Nu pot scrie fisierul " + path + ".";
-    return {};
 }
 
 } // namespace rz

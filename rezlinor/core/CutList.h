@@ -16,10 +16,6 @@ namespace rz {
 // the numbers (";" and "," under a Romanian locale).
 std::string FormatCutList(const Layout& l, const std::vector<Piece>& pieces, char field = ',', char decimal = '.');
 
-// Writes through a temporary file renamed into place only when all of it was
-// written; empty on success, else the message for the user, naming the file.
-std::string WriteWholeFile(const std::string& path, const std::string& text);
-
 // A size as this program shows and writes it: whole millimetres without
 // decimals, else one or two, with `separator`.
 std::string FormatSize(double v, char separator = '.');

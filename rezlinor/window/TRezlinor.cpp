@@ -5,12 +5,15 @@
 #include "SheetsView.h"
 #include "core/CutList.h"
 #include "core/PieceFile.h"
+#include "fileio/IoError.h"
+#include "fileio/WholeFile.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QFormLayout>
@@ -373,13 +376,11 @@ bool TRezlinor::SavePdf(const QString& path) {
         pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         painted = PrintLayout(pdf, Title(), layout_, pieces_, layoutSettings_);
     }
-    const std::string error = painted ? WriteWholeFile(path.toStdString(), bytes.data().toStdString())
-                                      : "Nu pot scrie fisierul " + path.toStdString() + ".";
-    if (!error.empty()) {
-        ShowMessage(this, MsgKind::Error, QString::fromStdString(error));
+    if (!painted) {
+        ShowMessage(this, MsgKind::Error, "Nu pot scrie fisierul " + path + ".");
         return false;
     }
-    return true;
+    return WriteWhole(path, std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool TRezlinor::SaveCsv(const QString& path) {
@@ -387,13 +388,15 @@ bool TRezlinor::SaveCsv(const QString& path) {
     // where "," is the decimal separator.
     const QString point = QLocale::system().decimalPoint();
     const char decimal = point == "," ? ',' : '.';
-    const std::string error = WriteWholeFile(path.toStdString(),
-                                             FormatCutList(layout_, pieces_, decimal == ',' ? ';' : ',', decimal));
-    if (!error.empty()) {
-        ShowMessage(this, MsgKind::Error, QString::fromStdString(error));
-        return false;
-    }
-    return true;
+    return WriteWhole(path, FormatCutList(layout_, pieces_, decimal == ',' ? ';' : ',', decimal));
+}
+
+bool TRezlinor::WriteWhole(const QString& path, std::string_view bytes) {
+    const int code = zv::WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
+    if (code == 0) return true;
+    ShowMessage(this, MsgKind::Error,
+                "Nu pot scrie fisierul " + path + ": " + QString::fromStdString(zv::IoErrorText(code)) + ".");
+    return false;
 }
 
 void TRezlinor::PrintClick() {

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include <string_view>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -70,6 +72,9 @@ private:
     void PrintClick();
     void PdfClick();
     void CsvClick();
+    // `bytes` made the whole file through the shared writer, or the old file
+    // kept and the failure said with its reason; true when written.
+    bool WriteWhole(const QString& path, std::string_view bytes);
     void LoadSettings();
     void SaveSettings(const SheetSettings& s);
     // The settings typed in the fields, or nothing after the message.

@@ -29,6 +29,7 @@
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace rz;
 using namespace rz::test;
@@ -361,8 +362,8 @@ TEST_F(Window, APdfThatCannotBeWrittenWholeKeepsTheOldOne) {
     EXPECT_FALSE(savedCsv) << QFileInfo(csv).size();
     ASSERT_EQ(prompts.messages.size(), 2u);
     EXPECT_EQ(prompts.messages[0].kind, MsgKind::Error);
-    EXPECT_EQ(prompts.messages[0].text, "Nu pot scrie fisierul " + pdf + ".");
-    EXPECT_EQ(prompts.messages[1].text, "Nu pot scrie fisierul " + csv + ".");
+    EXPECT_EQ(prompts.messages[0].text, "Nu pot scrie fisierul " + pdf + ": Disk full.");
+    EXPECT_EQ(prompts.messages[1].text, "Nu pot scrie fisierul " + csv + ": Disk full.");
     for (const auto& [file, old] : {std::pair{pdf, "PDF-ul de ieri"}, std::pair{csv, "lista de ieri"}}) {
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -374,6 +375,71 @@ TEST_F(Window, APdfThatCannotBeWrittenWholeKeepsTheOldOne) {
     // With room again it is replaced.
     EXPECT_TRUE(w->SavePdf(pdf));
     EXPECT_GT(PdfPages(pdf), 0);
+}
+
+// A PDF or a cut list saved over a file that is there asks first, in the
+// words of every save of the programs: "Nu" (or no answer) leaves it byte for
+// byte, "Da" replaces it; a new name asks nothing.
+TEST_F(Window, SavingOverAFileAsksFirst) {
+    auto w = Open();
+    ASSERT_TRUE(w->OpenFile(Write("FoaiePal.app", Lines(ShelfAndSide()))));
+    const auto read = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    const struct {
+        QAction* action;
+        const char* name;
+        QByteArray start; // of the new file
+    } cases[] = {{w->ActPdf, "foi.pdf", "%PDF"}, {w->ActCsv, "lista.csv", "Foaie"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts.messages.clear();
+        const QString file = Write(c.name, "de ieri");
+        prompts.files.push_back(file);
+        c.action->trigger();
+        prompts.files.push_back(file);
+        prompts.replace.push_back(false);
+        c.action->trigger();
+        EXPECT_EQ(read(file), QByteArray("de ieri"));
+        ASSERT_EQ(prompts.messages.size(), 2u);
+        for (const auto& m : prompts.messages) {
+            EXPECT_EQ(m.kind, MsgKind::Question);
+            EXPECT_EQ(m.text, "Exista fisier cu acest nume. Suprapun ?");
+        }
+        prompts.files.push_back(file);
+        prompts.replace.push_back(true);
+        c.action->trigger();
+        EXPECT_TRUE(read(file).startsWith(c.start));
+        EXPECT_EQ(prompts.messages.size(), 3u);
+
+        const QString fresh = dir.filePath(QString("nou-") + c.name);
+        prompts.files.push_back(fresh);
+        c.action->trigger();
+        EXPECT_TRUE(read(fresh).startsWith(c.start));
+        EXPECT_EQ(prompts.messages.size(), 3u);
+    }
+    EXPECT_TRUE(prompts.replace.empty());
+}
+
+// A folder the user may not write: the reason, the old files whole.
+TEST_F(Window, AFolderThatMayNotBeWrittenIsNamedWithTheReason) {
+    if (geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind root";
+    auto w = Open();
+    ASSERT_TRUE(w->OpenFile(Write("FoaiePal.app", Lines(ShelfAndSide()))));
+    const QString pdf = Write("foi.pdf", "PDF-ul de ieri"), csv = Write("lista.csv", "lista de ieri");
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_FALSE(w->SavePdf(pdf));
+    EXPECT_FALSE(w->SaveCsv(csv));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_EQ(prompts.messages[0].text, "Nu pot scrie fisierul " + pdf + ": File access denied.");
+    EXPECT_EQ(prompts.messages[1].text, "Nu pot scrie fisierul " + csv + ": File access denied.");
+    for (const auto& [file, old] : {std::pair{pdf, "PDF-ul de ieri"}, std::pair{csv, "lista de ieri"}}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray(old));
+    }
 }
 
 // A size written as 0.00 leaves that piece out, said in the window, and the

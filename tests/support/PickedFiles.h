@@ -4,9 +4,10 @@
 // Romanian letters, with the comma-below letters it lacks, with the euro
 // sign it has, and with letters of no 8-bit code page, in folders named so too.
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include "support/Files.h"
 
 #include <string>
 #include <vector>
@@ -15,10 +16,7 @@ namespace zv::test {
 
 class PickedFiles {
 public:
-    PickedFiles() : old_(QDir::currentPath()) { QDir::setCurrent(dir_.path()); }
-    ~PickedFiles() { QDir::setCurrent(old_); }
-    PickedFiles(const PickedFiles&) = delete;
-    PickedFiles& operator=(const PickedFiles&) = delete;
+    PickedFiles() = default;
 
     // Relative names, then the same files by their full paths.
     static std::vector<std::string> Names(const std::string& ending) {
@@ -40,10 +38,8 @@ public:
     }
     // One file of a few bytes, its folders made.
     std::string MakeFile(const std::string& name) const {
-        const QString q = QString::fromStdString(name);
-        QDir().mkpath(QFileInfo(q).path());
-        QFile f(q);
-        if (f.open(QIODevice::WriteOnly)) f.write("x");
+        QDir().mkpath(QFileInfo(QString::fromStdString(name)).path());
+        PutFileBytes(name, "x");
         return name;
     }
     std::string Full(const std::string& name) const {
@@ -53,7 +49,7 @@ public:
 
 private:
     QTemporaryDir dir_;
-    QString old_;
+    CurrentFolder current_{dir_.path()};
 };
 
 } // namespace zv::test
