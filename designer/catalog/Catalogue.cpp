@@ -4,7 +4,8 @@
 // line of code page 1250 bytes, which the reader turns into the model's UTF-8
 // and the writer back (platform/Text.h): one byte per character, so a line
 // read and written again keeps its bytes and a code's limit of 10 counts
-// characters. Numbers use "." whatever the locale.
+// characters. The picture line is a path and keeps the bytes that name the
+// file (ToFilePath). Numbers use "." whatever the locale.
 #include "Catalogue.h"
 
 #include "fileio/WholeFile.h"
@@ -130,7 +131,7 @@ template <class Item> bool ReadCommonLines(LineReader& r, Item& it) {
     auto price = r.Real();
     if (!price) return false;
     it.price = *price;
-    it.picture = FromFileText(r.TextLine());
+    it.picture = FromFilePath(r.TextLine());
     return true;
 }
 
@@ -199,10 +200,11 @@ void PutHeader(std::string& s, const CatalogueHeader& h, std::size_t count) {
     s += std::to_string(h.thumbWidth) + " " + std::to_string(h.thumbHeight) + " " + std::to_string(count) + "\r\n";
 }
 
-void PutLine(std::string& s, const std::string& line) {
-    s += ToFileText(OneLine(line));
+void PutBytes(std::string& s, const std::string& bytes) {
+    s += bytes;
     s += "\r\n";
 }
+void PutLine(std::string& s, const std::string& line) { PutBytes(s, ToFileText(OneLine(line))); }
 
 } // namespace
 
@@ -254,7 +256,7 @@ template <class Item> void PutCommonLines(std::string& s, const Item& it) {
     PutLine(s, CutCode(it.code));
     PutLine(s, it.description);
     PutLine(s, RealText(it.price));
-    PutLine(s, it.picture);
+    PutBytes(s, ToFilePath(OneLine(it.picture)));
 }
 
 void PutEntry(std::string& s, const FeronerieItem& it) { PutCommonLines(s, it); }
@@ -329,7 +331,7 @@ std::vector<std::size_t> SortOrderByCode(const std::vector<std::string>& codes) 
 
 std::size_t FindCodePrefix(const std::vector<std::string>& codes, const std::string& text) {
     if (text.empty()) return 0;
-    const std::string t = UpperAscii(text);
+    const std::string t = UpperAscii(AsStored(text).text);
     for (std::size_t i = 0; i < codes.size(); ++i)
         if (t <= LeftPart(UpperAscii(codes[i]), t.size())) return i;
     return 0;
@@ -338,7 +340,7 @@ std::size_t FindCodePrefix(const std::vector<std::string>& codes, const std::str
 template <class Item> int FindCode(const std::vector<Item>& items, const std::string& code) {
     if (code.empty()) return -1;
     for (std::size_t i = 0; i < items.size(); ++i)
-        if (items[i].code == code) return static_cast<int>(i);
+        if (SameCode(items[i].code, code)) return static_cast<int>(i);
     return -1;
 }
 template int FindCode<PalPflItem>(const std::vector<PalPflItem>&, const std::string&);

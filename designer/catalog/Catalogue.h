@@ -119,12 +119,13 @@ template <class Item> void SortByCode(std::vector<Item>& items);
 std::vector<std::size_t> SortOrderByCode(const std::vector<std::string>& codes);
 
 // Index of the first code, in the order given, whose first L upper-cased
-// characters are not below the upper-cased text of length L; 0 when the text is
-// empty or none qualifies (and 0 for an empty list).
+// characters are not below the upper-cased text of length L, the text taken
+// as the files would hold it (AsStored); 0 when the text is empty or none
+// qualifies (and 0 for an empty list).
 std::size_t FindCodePrefix(const std::vector<std::string>& codes, const std::string& text);
 
-// Index of the first item whose code equals `code` exactly; an empty code
-// never matches. -1 when absent.
+// Index of the first item whose code the files hold as they hold `code`
+// (SameCode); an empty code never matches. -1 when absent.
 template <class Item> int FindCode(const std::vector<Item>& items, const std::string& code);
 
 // First n characters, the whole string when n is not less than its length.

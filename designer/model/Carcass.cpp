@@ -56,7 +56,7 @@ bool CarcassValid(const CarcassInput& s) {
 void ReplaceWithCarcass(Furniture& f, const CarcassInput& s, const CarcassMaterials& m) {
     f.dim = {s.W, s.H, s.D, s.G, s.P, s.B, s.S};
     f.backType = s.back;
-    f.name = CutFurnitureName(s.name);
+    f.name = StoredName(s.name);
     for (std::size_t i = 0; i < static_cast<std::size_t>(kMaxPieces); ++i) {
         f.attrs.hardware[i].Clear();
         f.attrs.materialCode[i].clear();
@@ -84,10 +84,10 @@ void ReplaceWithCarcass(Furniture& f, const CarcassInput& s, const CarcassMateri
         f.attrs.modelRotation[i] = 0;
         f.attrs.modelMirror[i] = 0;
         f.attrs.modelFile[i].clear();
-        f.attrs.textureFile[i] = CutFileName(back ? m.backTexture : m.bodyTexture);
+        f.attrs.textureFile[i] = CutFilePath(back ? m.backTexture : m.bodyTexture);
         f.attrs.textureRotated[i] = m.textureRotated ? 1 : 0;
         f.attrs.textureRepeated[i] = m.textureRepeated ? 1 : 0;
-        f.attrs.materialCode[i] = CutCode(back ? m.backCode : m.bodyCode);
+        f.attrs.materialCode[i] = StoredCode(back ? m.backCode : m.bodyCode);
     }
     f.scene.current = kCarcassTop;
 

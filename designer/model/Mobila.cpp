@@ -10,7 +10,7 @@ const char* const kEdgeBandTexts[9] = {"deloc",       "1 lungime",        "1 lat
 
 bool PieceHardware::Add(const std::string& code, std::int32_t quantity) {
     if (Full()) return false;
-    items_.push_back({CutCode(code), quantity});
+    items_.push_back({StoredCode(code), quantity});
     return true;
 }
 
@@ -21,7 +21,7 @@ void PieceHardware::RemoveAt(int i) {
 
 int PieceHardware::Find(const std::string& code) const {
     for (int i = 0; i < Count(); ++i)
-        if (items_[static_cast<std::size_t>(i)].code == code) return i;
+        if (SameCode(items_[static_cast<std::size_t>(i)].code, code)) return i;
     return -1;
 }
 

@@ -40,7 +40,7 @@ public:
     // Appends; false (nothing added) when the list already holds 101 entries.
     bool Add(const std::string& code, std::int32_t quantity);
     void RemoveAt(int i);
-    int Find(const std::string& code) const; // exact match, -1 when absent
+    int Find(const std::string& code) const; // the code as stored (SameCode), -1 when absent
     void Clear() { items_.clear(); }
     const std::vector<HardwareEntry>& Items() const { return items_; }
     bool operator==(const PieceHardware&) const = default;

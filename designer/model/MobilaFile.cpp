@@ -4,7 +4,9 @@
 // zeros past the length. Text bytes are code page 1250: the reader turns them
 // into the model's UTF-8 and the writer back (platform/Text.h), one byte per
 // character, so a file read and written again keeps every text byte for byte
-// and the name's limit of 50 and the file names' of 255 count characters.
+// and the name's limit of 50 counts characters. The contour-model and texture
+// file names are paths: their bytes name the file (ToFilePath), and their
+// limit of 255 counts the bytes stored.
 #include "MobilaFile.h"
 
 #include "fileio/WholeFile.h"
@@ -72,13 +74,9 @@ public:
         return v;
     }
     // Length-prefixed text; the first `keep` characters stay.
-    std::string Str(std::size_t keep = std::string::npos) {
-        const std::int32_t n = Int();
-        if (n < 0 || static_cast<std::size_t>(n) > Left()) throw InvalidMobilaFile();
-        std::string s = FromFileText(b_.substr(pos_, std::min(static_cast<std::size_t>(n), keep)));
-        pos_ += static_cast<std::size_t>(n);
-        return s;
-    }
+    std::string Str(std::size_t keep = std::string::npos) { return FromFileText(Bytes(keep)); }
+    // A length-prefixed path; the first `keep` bytes stay.
+    std::string Path(std::size_t keep) { return FromFilePath(Bytes(keep)); }
     // A length byte 0..10 and ten character bytes.
     std::string S10() {
         Need(kS10Size);
@@ -86,6 +84,13 @@ public:
         if (n > kMaxCode) throw InvalidMobilaFile();
         std::string s = FromFileText(b_.substr(pos_ + 1, n));
         pos_ += kS10Size;
+        return s;
+    }
+    std::string_view Bytes(std::size_t keep) {
+        const std::int32_t n = Int();
+        if (n < 0 || static_cast<std::size_t>(n) > Left()) throw InvalidMobilaFile();
+        const std::string_view s = b_.substr(pos_, std::min(static_cast<std::size_t>(n), keep));
+        pos_ += static_cast<std::size_t>(n);
         return s;
     }
     std::string_view Raw(std::size_t n) {
@@ -117,8 +122,9 @@ public:
         std::memcpy(&u, &d, sizeof u);
         for (int i = 0; i < 8; ++i) out_.push_back(static_cast<char>((u >> (8 * i)) & 0xFF));
     }
-    void Str(const std::string& text) {
-        const std::string s = ToFileText(text);
+    void Str(const std::string& text) { Bytes(ToFileText(text)); }
+    void Path(const std::string& path) { Bytes(ToFilePath(path)); }
+    void Bytes(const std::string& s) {
         Int(static_cast<std::int32_t>(s.size()));
         out_ += s;
     }
@@ -258,11 +264,11 @@ std::string EncodeMobilaFile(const MobilaFile& f) {
         }
     }
     for (const MobilaPiece& p : f.pieces) {
-        w.Str(p.modelFile);
+        w.Path(p.modelFile);
         w.Byte(p.modelFace);
         w.Byte(p.modelRotation);
         w.Byte(p.modelMirror);
-        w.Str(p.textureFile);
+        w.Path(p.textureFile);
         w.Int(p.textureRotated);
         w.Int(p.textureRepeated);
     }
@@ -344,11 +350,11 @@ MobilaFile DecodeMobilaFile(std::string_view bytes) {
         }
     }
     for (MobilaPiece& p : f.pieces) {
-        p.modelFile = r.Str(kMaxFileName);
+        p.modelFile = r.Path(kMaxFileName);
         p.modelFace = ShownModelFace(r.Byte());
         p.modelRotation = r.ByteCode(3);
         p.modelMirror = r.ByteCode(1);
-        p.textureFile = r.Str(kMaxFileName);
+        p.textureFile = r.Path(kMaxFileName);
         p.textureRotated = r.Int();
         p.textureRepeated = r.Int();
     }

@@ -163,13 +163,13 @@ std::string NewPieceRefusal(const Scene3D& s) {
 namespace {
 void PutSlot(PiesaAttributes& a, std::size_t i, const PieceSlot& s) {
     a.edgeBand[i] = std::clamp(s.edgeBand, 0, 8);
-    a.materialCode[i] = CutCode(s.materialCode);
+    a.materialCode[i] = StoredCode(s.materialCode);
     a.hardware[i] = s.hardware;
-    a.modelFile[i] = CutFileName(s.modelFile);
+    a.modelFile[i] = CutFilePath(s.modelFile);
     a.modelFace[i] = s.modelFace;
     a.modelRotation[i] = s.modelRotation;
     a.modelMirror[i] = s.modelMirror;
-    a.textureFile[i] = CutFileName(s.textureFile);
+    a.textureFile[i] = CutFilePath(s.textureFile);
     a.textureRepeated[i] = s.textureRepeated;
     a.textureRotated[i] = s.textureRotated;
     // The atlas slot is found again from the file once the piece is in.

@@ -60,7 +60,7 @@ bool PieceFieldAccepted(const Scene3D& s, int piece, Axis axis, bool position, d
 EditResult RenamePiece(Furniture& f, int piece, const std::string& name) {
     if (!f.scene.ValidPiece(piece)) return {};
     if (f.pieceNames.size() <= Slot(piece)) f.pieceNames.resize(Slot(piece) + 1);
-    f.pieceNames[Slot(piece)] = CutFurnitureName(name);
+    f.pieceNames[Slot(piece)] = StoredName(name);
     return {};
 }
 
@@ -74,9 +74,9 @@ EditResult SetPieceMaterial(Furniture& f, int piece, const std::string& code, st
                             const std::string& textureFile) {
     if (!f.scene.ValidPiece(piece)) return {};
     const std::size_t p = Slot(piece);
-    f.attrs.materialCode[p] = CutCode(code);
+    f.attrs.materialCode[p] = StoredCode(code);
     f.scene.color[p] = color;
-    f.attrs.textureFile[p] = CutFileName(textureFile);
+    f.attrs.textureFile[p] = CutFilePath(textureFile);
     f.attrs.textureIndex[p] = -1;
     return {};
 }
@@ -105,7 +105,7 @@ EditResult SetPieceModelFile(Furniture& f, int piece, const std::string& file) {
         f.attrs.modelMirror[p] = 0;
         f.attrs.modelRotation[p] = 0;
     }
-    f.attrs.modelFile[p] = CutFileName(file);
+    f.attrs.modelFile[p] = CutFilePath(file);
     return {};
 }
 

@@ -1,5 +1,7 @@
 #include "PieceTables.h"
 
+#include "platform/Text.h"
+
 namespace zv {
 
 EditResult AddPiece(Furniture& f, const PieceBox& b, std::uint32_t color, const std::string& name) {
@@ -9,7 +11,7 @@ EditResult AddPiece(Furniture& f, const PieceBox& b, std::uint32_t color, const 
     s.color[static_cast<std::size_t>(i)] = color;
     // Names follow the piece index, whatever the list held before.
     f.pieceNames.resize(static_cast<std::size_t>(i));
-    f.pieceNames.push_back(name);
+    f.pieceNames.push_back(StoredName(name));
     f.attrs.ClearSlot(i);
     return EditResult{i, 1};
 }

@@ -332,7 +332,7 @@ std::vector<int> PiecesWithColor(const Furniture& f, std::uint32_t color) {
 std::vector<int> PiecesWithCode(const Furniture& f, const std::string& code) {
     std::vector<int> r;
     for (int i = 0; i < f.scene.pieceCount && i < kMaxPieces; ++i)
-        if (f.attrs.materialCode[static_cast<std::size_t>(i)] == code) r.push_back(i);
+        if (SameCode(f.attrs.materialCode[static_cast<std::size_t>(i)], code)) r.push_back(i);
     return r;
 }
 
@@ -342,7 +342,7 @@ EditResult ReplaceColor(Furniture& f, std::uint32_t from, std::uint32_t to) {
 }
 
 EditResult RenameFurniture(Furniture& f, const std::string& name) {
-    f.name = CutFurnitureName(name);
+    f.name = StoredName(name);
     return {};
 }
 

@@ -1,6 +1,10 @@
 #include "Text.h"
 
+#include <QString>
+
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 namespace zv {
 
@@ -52,8 +56,16 @@ void PutUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The byte of `c` in the code page; nullopt-like 0x100 when it has none.
+int ExactByte(char32_t c) {
+    if (c < 0x80) return static_cast<int>(c);
+    for (int k = 0; k < 128; ++k)
+        if (kHigh[k] == c) return 0x80 + k;
+    return 0x100;
+}
+
+// The byte a character is stored as; '?' for one the code page lacks.
 char FileByte(char32_t c) {
-    if (c < 0x80) return static_cast<char>(c);
     switch (c) {
     case 0x0218: c = 0x015E; break; // Ș
     case 0x0219: c = 0x015F; break; // ș
@@ -61,9 +73,62 @@ char FileByte(char32_t c) {
     case 0x021B: c = 0x0163; break; // ț
     default: break;
     }
-    for (int k = 0; k < 128; ++k)
-        if (kHigh[k] == c) return static_cast<char>(0x80 + k);
-    return '?';
+    const int b = ExactByte(c);
+    return b < 0x100 ? static_cast<char>(b) : '?';
+}
+
+constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+
+// Calls f(c, bytes) for each character of a UTF-8 text; a byte that is no
+// whole character gives kNoCharacter.
+template <class F> void EachCharacter(std::string_view text, F f) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t len = CharLength(text, i);
+        const unsigned char b = Byte(text, i);
+        char32_t c = b;
+        if (len > 1) {
+            c = b & (0xFF >> (len + 1));
+            for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (Byte(text, i + k) & 0x3F);
+        } else if (b >= 0x80) {
+            c = kNoCharacter;
+        }
+        f(c, text.substr(i, len));
+        i += len;
+    }
+}
+
+bool AllAscii(std::string_view s) {
+    for (const char ch : s)
+        if (static_cast<unsigned char>(ch) >= 0x80) return false;
+    return true;
+}
+
+// Whole UTF-8 (as Qt reads and writes it back unchanged).
+bool IsUtf8(std::string_view s) {
+    const QString q = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    const QByteArray back = q.toUtf8();
+    return std::string_view(back.constData(), static_cast<std::size_t>(back.size())) == s;
+}
+
+// Whether every character has its byte in the code page. Such a text is
+// composed already: the code page has no combining marks.
+bool InCodePage(std::string_view text) {
+    bool all = true;
+    EachCharacter(text, [&](char32_t c, std::string_view) { all = all && c != kNoCharacter && ExactByte(c) < 0x100; });
+    return all;
+}
+
+// The composed form (NFC) of a whole UTF-8 text; anything else as it is.
+std::string Composed(std::string_view text) {
+    if (AllAscii(text) || InCodePage(text) || !IsUtf8(text)) return std::string(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .normalized(QString::NormalizationForm_C)
+        .toStdString();
+}
+
+bool FileExists(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::exists(std::filesystem::path(path), ec);
 }
 
 } // namespace
@@ -94,22 +159,70 @@ std::string FromFileText(std::string_view bytes) {
 }
 
 std::string ToFileText(std::string_view text) {
+    const std::string composed = Composed(text);
     std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const std::size_t len = CharLength(text, i);
-        const unsigned char b = Byte(text, i);
-        char32_t c = b;
-        if (len > 1) {
-            c = b & (0xFF >> (len + 1));
-            for (std::size_t k = 1; k < len; ++k) c = (c << 6) | (Byte(text, i + k) & 0x3F);
-        } else if (b >= 0x80) {
-            c = U'?'; // a byte that is no whole character
-        }
-        out += FileByte(c);
-        i += len;
-    }
+    out.reserve(composed.size());
+    EachCharacter(composed, [&](char32_t c, std::string_view) { out += c == kNoCharacter ? '?' : FileByte(c); });
     return out;
+}
+
+StoredText AsStored(std::string_view typed) {
+    StoredText r;
+    const std::string composed = Composed(typed);
+    std::string bytes;
+    EachCharacter(composed, [&](char32_t c, std::string_view chars) {
+        const char b = c == kNoCharacter ? '?' : FileByte(c);
+        bytes += b;
+        if (b != '?' || c == U'?') return;
+        const std::string shown = c == kNoCharacter ? std::string("\xEF\xBF\xBD") : std::string(chars);
+        for (const std::string& seen : r.changed)
+            if (seen == shown) return;
+        r.changed.push_back(shown);
+    });
+    r.text = FromFileText(bytes);
+    return r;
+}
+
+std::string StoredCode(std::string_view code) {
+    // Most codes are short ASCII, already as stored: looked up often, kept cheap.
+    if (code.size() <= kMaxCode && AllAscii(code)) return std::string(code);
+    return CutCode(AsStored(code).text);
+}
+
+namespace {
+// The code page 1250 bytes of a path; nothing when a character has none.
+bool PathInCodePage(std::string_view path, std::string& bytes) {
+    bool all = true;
+    bytes.clear();
+    EachCharacter(path, [&](char32_t c, std::string_view) {
+        const int b = c == kNoCharacter ? 0x100 : ExactByte(c);
+        if (b == 0x100) all = false;
+        else bytes += static_cast<char>(b);
+    });
+    return all;
+}
+} // namespace
+
+std::string FromFilePath(std::string_view bytes) {
+    std::string codePage = FromFileText(bytes);
+    if (AllAscii(bytes) || !IsUtf8(bytes) || FileExists(codePage)) return codePage;
+    return std::string(bytes);
+}
+
+std::string ToFilePath(std::string_view path) {
+    std::string bytes;
+    if (PathInCodePage(path, bytes) && FromFilePath(bytes) == path) return bytes;
+    return std::string(path);
+}
+
+std::string CutFilePath(const std::string& path) {
+    if (path.size() <= kMaxFileName || ToFilePath(path).size() <= kMaxFileName) return path;
+    const std::string byCharacters = CutText(path, kMaxFileName);
+    if (ToFilePath(byCharacters).size() <= kMaxFileName) return byCharacters;
+    // Whole characters within as many bytes: stored either way, it fits.
+    std::size_t end = 0;
+    while (end < path.size() && end + CharLength(path, end) <= kMaxFileName) end += CharLength(path, end);
+    return path.substr(0, end);
 }
 
 } // namespace zv

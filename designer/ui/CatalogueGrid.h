@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Text.h"
 #include "platform/widgets/FormBase.h"
+#include "TypedText.h"
 
 #include <QDialog>
 #include <QImage>
@@ -153,7 +154,7 @@ void SetCatalogueRow(CatalogueGrid* grid, int row, const std::string& code, cons
 // "&Vizualizare poza": the picture of the selected row; nothing without one.
 void ViewSelectedPicture(CatalogueGrid* grid);
 
-// Selects the row of the first entry whose code equals `code` exactly; false when none.
+// Selects the row of the first entry whose code is stored as `code` is; false when none.
 template <class Item>
 bool SelectCatalogueCode(CatalogueGrid* grid, const std::vector<Item>& items, const std::string& code) {
     const int i = FindCode(items, code);
@@ -287,21 +288,27 @@ template <class W> auto EditableSelectedEntry(W* w, const char* cannotEdit) -> d
 std::optional<double> ReadEntryReal(QLineEdit* e, const char* error);
 
 // "&Adaugare" once the entry dialog `d` was prepared: OK closes it only with
-// a valid code not yet listed and valid other fields (`readEntry(d, item)`,
-// false after its own message); otherwise the message is shown and the dialog
-// stays open with what was typed. `save(code)` stores the new entry.
+// a valid code not yet listed, as the file will hold it, and valid other
+// fields (`readEntry(d, item)`, false after its own message), the user having
+// accepted what the file cannot hold of the code and description; otherwise
+// the message is shown and the dialog stays open with what was typed.
+// `save(code)` stores the new entry.
 template <class W, class D, class Read, class Save>
 void AddCatalogueEntry(W* w, D* d, const char* badCode, const char* exists, Read readEntry, Save save) {
     typename decltype(w->items)::value_type it;
+    TypedTextsCheck typedTexts;
     auto check = [&] {
         typename decltype(w->items)::value_type typed;
-        typed.code = CutCode(d->Edit1->text().toStdString());
+        std::string code = d->Edit1->text().toStdString();
+        typed.code = StoredCode(code);
         if (typed.code.empty()) {
             ShowError(badCode);
         } else if (FindCode(w->items, typed.code) >= 0) {
             ShowWarning(exists);
         } else {
-            if (!readEntry(d, typed)) return false;
+            if (!readEntry(d, typed) || !typedTexts.Accept({{"Cod", &code}, {"Descriere", &typed.description}}))
+                return false;
+            typed.code = CutCode(code);
             it = typed;
             return true;
         }
@@ -330,9 +337,10 @@ template <class D, class Item> void ShowEntryInDialog(D* d, const Item& cur) {
 template <class D, class Item, class Read, class Save>
 void ChangeCatalogueEntry(D* d, Item& cur, Read readEntry, Save save) {
     Item changed = cur;
+    TypedTextsCheck typedTexts;
     auto check = [&] {
         Item typed = cur;
-        if (!readEntry(d, typed)) return false;
+        if (!readEntry(d, typed) || !typedTexts.Accept({{"Descriere", &typed.description}})) return false;
         changed = typed;
         return true;
     };

@@ -1,4 +1,5 @@
 #include "TCarPies.h"
+#include "TypedText.h"
 
 #include "CatalogueGrid.h"
 #include "Forms.h"
@@ -291,8 +292,8 @@ void TCarPies::BitBtn17Click() {
     if (c < 0) return;
     const auto k = static_cast<std::size_t>(c);
     const std::string current = k < m->model.pieceNames.size() ? m->model.pieceNames[k] : std::string();
-    const auto name = InputBox("Redenumire piesa", "Noul nume: ", current);
-    if (!name) return;
+    auto name = InputBox("Redenumire piesa", "Noul nume: ", current);
+    if (!name || !AcceptTypedTexts({{"Noul nume", &*name}})) return;
     m->ApplyEdit([&] { return RenamePiece(m->model, c, *name); });
 }
 

@@ -108,7 +108,7 @@ void TFeroneriePiesa::LoadPieceHardware() {
 
 bool TFeroneriePiesa::SelectRowByCode(const std::string& code) {
     for (int r = 1; r <= StringGrid1->EntryCount(); ++r)
-        if (StringGrid1->Cell(r, 1) == code) {
+        if (SameCode(StringGrid1->Cell(r, 1), code)) {
             StringGrid1->SelectRow(r);
             return true;
         }
@@ -130,7 +130,7 @@ void TFeroneriePiesa::Button1Click() {
     TFeronerie* cat = Forms().Feronerie;
     cat->BitBtn2->show();
     if (RunModal(*cat) != QDialog::Accepted || cat->N == 0) return;
-    const std::string c = CutCode(cat->SelectedCode());
+    const std::string c = StoredCode(cat->SelectedCode());
     if (c.empty()) return;
     if (SelectRowByCode(c)) {
         ShowWarning("Exista deja acest element de feronerie in lista.");

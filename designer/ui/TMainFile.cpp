@@ -248,7 +248,7 @@ void TMain::ExportapieseinExcel1Click() {
     r.title = "Export in format Excel";
     r.filter = "Fisiere Excel (*.xls)|*.xls|Toate fisierele (*.*)|*.*";
     r.defaultExt = "xls";
-    r.fileName = ExportFileName(model.name, " - Excel");
+    r.fileName = ExportFileName(model.name, " - Excel.xls");
     const auto answer = Dialogs().SaveFile(r); // asks before an existing file is replaced
     if (!answer) return;
     const std::string& file = answer->fileName;

@@ -1,6 +1,7 @@
 // "Mobila noua": a carcass replaces the open furniture.
 #include "platform/widgets/Modal.h"
 #include "TMain.h"
+#include "TypedText.h"
 
 #include "Forms.h"
 #include "TCarPies.h"
@@ -40,11 +41,12 @@ void TMain::Nou1Click() {
     // dialog's only with the new carcass, so a cancel changes nothing.
     d->RadioGroup1->SetItemIndex(static_cast<int>(model.backType));
     if (RunModal(*d) != QDialog::Accepted) return;
-    const std::optional<CarcassInput> input = d->ReadCarcass();
+    std::optional<CarcassInput> input = d->ReadCarcass();
     if (!input || !CarcassValid(*input)) {
         ShowError(kBadDimensions);
         return;
     }
+    if (!AcceptTypedTexts({{"Denumire mobila", &input->name}})) return;
     if (!SoftRenderChosen()) {
         Timer2->start();
         Timer3->start();

@@ -1,6 +1,7 @@
 // "Piesa &noua" and "&Sterge piesa": adding a piece through the new-piece
 // dialog and deleting the current piece. The projection window calls the same two.
 #include "Forms.h"
+#include "TypedText.h"
 #include "TFeroneriePiesa.h"
 #include "TMain.h"
 #include "TPiesaNoua.h"
@@ -27,6 +28,10 @@ void TMain::BitBtn4Click() {
     std::optional<NewPiece> piece = d->ReadPiece();
     if (!piece) {
         ShowError("Date incorecte pentru pozitie sau dimensiuni.");
+        RefreshPieceWindow();
+        return;
+    }
+    if (!AcceptTypedTexts({{"Denumire piesa", &piece->name}})) {
         RefreshPieceWindow();
         return;
     }

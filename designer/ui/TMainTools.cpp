@@ -1,5 +1,6 @@
 // The tools menu ("Unelte"): exports and whole-furniture commands.
 #include "TMain.h"
+#include "TypedText.h"
 
 #include "Forms.h"
 #include "TAdaugMob.h"
@@ -137,8 +138,7 @@ void TMain::SalvareimagineinformatBMPsauJPG1Click() {
     const bool asBitmap = d->RadioGroup1->ItemIndex() == 1;
     const int view = std::max(0, d->RadioGroup2->ItemIndex());
     const bool capture = !SoftRenderChosen() && view == 0;
-    FileDialogRequest request =
-        PictureDialog(asBitmap, ExportFileName(model.name, capture ? (asBitmap ? ".bmp" : ".jpg") : ""));
+    FileDialogRequest request = PictureDialog(asBitmap, ExportFileName(model.name, asBitmap ? ".bmp" : ".jpg"));
     request.askOverwrite = false; // this command's own question, below
     const auto answer = Dialogs().SaveFile(request);
     if (!answer) return;
@@ -350,8 +350,8 @@ void TMain::Rotunjiredimensiunisipozitii1Click() {
 // "Setari" menu; kept with the other whole-furniture commands.
 void TMain::Redenumiremobila1Click() {
     if (!DesignOpen()) return;
-    const auto name = InputBox("Redenumire mobila", "Noul nume pentru mobila: ", model.name);
-    if (!name) return;
+    auto name = InputBox("Redenumire mobila", "Noul nume pentru mobila: ", model.name);
+    if (!name || !AcceptTypedTexts({{"Noul nume pentru mobila", &*name}})) return;
     ApplyEdit([&] { return RenameFurniture(model, *name); });
     UpdateCaption();
 }

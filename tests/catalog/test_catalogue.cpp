@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FileLimit.h"
+#include "support/PickedFiles.h"
 
 using namespace zv;
 
@@ -187,10 +188,18 @@ TEST(CatalogueSearch, PrefixIgnoresCaseLookUpDoesNot) {
     };
     for (const auto& c : cases) EXPECT_EQ(FindCodePrefix(codes, c.text), c.row) << c.text;
     EXPECT_EQ(FindCodePrefix({}, "a"), 0u);
+    // Typed with the comma-below letter or a combining comma, a code is found as stored.
+    const std::vector<std::string> stored = {"PAL18", "PAL\xC5\x9E" "1", "PFL3"};
+    EXPECT_EQ(FindCodePrefix(stored, "PAL\xC8\x98"), 1u);
+    EXPECT_EQ(FindCodePrefix(stored, "PALS\xCC\xA6"), 1u);
+    EXPECT_EQ(FindCodePrefix(stored, "PAL\xC5\x9E"), 1u);
 
     const std::vector<PalPflItem> items = {Code("a0"), Code("A1"), Code("")};
     EXPECT_EQ(FindCode(items, "A1"), 1);
     EXPECT_EQ(FindCode(items, "a1"), -1);
+    const std::vector<PalPflItem> letters = {Code("PAL\xC5\x9E" "1"), Code("?1")};
+    EXPECT_EQ(FindCode(letters, "PAL\xC8\x98" "1"), 0); // looked up as stored
+    EXPECT_EQ(FindCode(letters, "\xE6\x97\xA5" "1"), 1);
     EXPECT_EQ(FindCode(items, ""), -1); // a row of nothing is never a board
 }
 
@@ -397,6 +406,31 @@ TEST(CatalogueThumbnails, StripHoldsEveryEntryOfTheLongestCatalogue) {
         EXPECT_EQ(strip.pixel(i * 64 + 32, 8), qRgb(255, 255, 255)) << i;
     }
     EXPECT_EQ(strip.pixel(19998 * 64 + 32, 32), qRgb(255, 255, 255));
+}
+
+// A picture typed or picked under any name is the same file after the
+// catalogue is written and read: its thumbnail is drawn.
+TEST(CatalogueThumbnails, PicturesAreFoundAgainAfterWritingAndReading) {
+    const test::PickedFiles folder;
+    const std::vector<std::string> pictures = folder.Make(".bmp");
+    QImage red(40, 20, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    std::vector<PalPflItem> boards;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        ASSERT_TRUE(SaveBmp(pictures[i], red).ok) << pictures[i];
+        boards.push_back({"P" + std::to_string(i), "Pal", 10, pictures[i], 0xFFFFFF, 18, 1});
+    }
+    const std::string file = folder.Full("pal-pfl.dat");
+    ASSERT_EQ(WritePalPflCatalogue(file, {64, 64, 0}, boards), "");
+    const PalPflCatalogue back = ReadPalPflCatalogue(file);
+    ASSERT_TRUE(back.ok());
+    ASSERT_EQ(back.items, boards);
+    std::vector<std::string> read;
+    for (const PalPflItem& it : back.items) read.push_back(it.picture);
+    const QImage strip = BuildThumbnailStrip(read, 64, 64);
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_EQ(strip.pixel(static_cast<int>(i) * 64 + 32, 32), qRgb(255, 0, 0)) << read[i];
+    EXPECT_EQ(FormatPalPflCatalogue({64, 64, 0}, back.items), FormatPalPflCatalogue({64, 64, 0}, boards));
 }
 
 TEST(CatalogueThumbnails, PlacedInTheSlotKeepingProportions) {

@@ -2,6 +2,7 @@
 // byte, the old "mo2" layout, damaged files, failed writes, and the append
 // used by the merge.
 #include "model/MobilaFile.h"
+#include "model/PieceEdit.h"
 #include "platform/IoError.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FileLimit.h"
+#include "support/PickedFiles.h"
 #include "model/SampleFurniture.h"
 
 #include <algorithm>
@@ -369,6 +371,33 @@ TEST(MobilaFileRoundTrip, FuzzFindingsComeBackByteForByte) {
 }
 
 // ---- a file built here, byte by byte ----
+
+// A contour-model file and a texture picked under any name are the same files
+// after the furniture is saved and opened again, saved under such a name too.
+TEST(MobilaFilePaths, PickedFilesAreNamedAgainAfterSaveAndOpen) {
+    const test::PickedFiles folder;
+    const std::vector<std::string> models = folder.Make(".bmp");
+    const std::vector<std::string> textures = folder.Make(".jpg");
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        SCOPED_TRACE(models[i]);
+        auto f = std::make_unique<Furniture>(RichModel());
+        SetPieceModelFile(*f, 6, models[i]);
+        SetPieceMaterial(*f, 8, "PAL18", 0x808080, textures[i]);
+        const std::string file = folder.Full("dulap-\xC8\x99ifonier/Dulap " + std::to_string(i) + ".mo4");
+        WriteMobilaFile(file, CaptureMobilaFile(*f, 0));
+
+        auto back = std::make_unique<Furniture>();
+        back->scene.Init();
+        back->SetSlotDefaults();
+        ReplaceWithMobilaFile(ReadMobilaFile(file), *back);
+        EXPECT_EQ(back->attrs.modelFile[6], models[i]);
+        EXPECT_EQ(back->attrs.textureFile[8], textures[i]);
+        EXPECT_TRUE(QFile::exists(QString::fromStdString(back->attrs.modelFile[6])));
+        EXPECT_TRUE(TextureFileExists(back->attrs.textureFile[8]));
+        // Written again, the file keeps its bytes.
+        EXPECT_TRUE(SameBytes(Encode(*back), ReadAll(file)));
+    }
+}
 
 TEST(MobilaFileGolden, Mo4ReadsIntoTheExpectedModel) {
     const MobilaFile f = DecodeMobilaFile(GoldenFile(true).str());

@@ -122,7 +122,7 @@ TEST(Numbers, IntegersAndBlanks) {
 TEST(Text, BoundedTextsAreCutInOnePlace) {
     EXPECT_EQ(CutFurnitureName(std::string(60, 'a')).size(), 50u);
     EXPECT_EQ(CutCode("ABCDEFGHIJKL"), "ABCDEFGHIJ");
-    EXPECT_EQ(CutFileName(std::string(300, 'f')).size(), 255u);
+    EXPECT_EQ(CutFilePath(std::string(300, 'f')).size(), 255u);
     EXPECT_EQ(UpperAscii("pal-18 \xC8x"), "PAL-18 \xC8X");
 }
 

@@ -26,10 +26,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "support/ShownAnswer.h"
+#include "support/TypeText.h"
 
 using namespace zv;
 
@@ -100,6 +103,35 @@ void AddFromCatalogue(Program& p, int row) {
         Click(p.feronerie->BitBtn2);
     });
     Click(p.piesa->Button1);
+}
+
+// The entry dialog of the board or hardware catalogue and its fields in
+// order: code, description, price, picture, then a board's thickness and edge price.
+struct EntryDialog {
+    CatalogueEntryDialog* d;
+    std::vector<QLineEdit*> fields;
+};
+EntryDialog EntryFields(bool boards) {
+    TAdaugaPalPfl* board = Forms().AdaugaPalPfl;
+    CatalogueEntryDialog* d = boards ? static_cast<CatalogueEntryDialog*>(board) : Forms().AdaugaFeronerie;
+    EntryDialog e{d, {d->Edit1, d->Edit2, d->Edit3, d->Edit4}};
+    if (boards) e.fields.insert(e.fields.end(), {board->Edit5, board->Edit6});
+    return e;
+}
+
+// "&Adaugare" in the board or hardware catalogue window, `act` run in the entry dialog.
+void AddInCatalogueWindow(Program& p, bool boards, std::function<void()> act) {
+    QPushButton* add = boards ? p.palPfl->Button1 : p.feronerie->Button1;
+    QPushButton* close = boards ? p.palPfl->BitBtn1 : p.feronerie->BitBtn1;
+    p.WhenShown([&p, add, close, act] {
+        p.WhenShown(act);
+        Click(add);
+        Click(close);
+    });
+    if (boards)
+        p.main->Listapalpfl1Click();
+    else
+        p.main->Listaferonerie1Click();
 }
 
 std::vector<std::string> ListCodes(const PieceHardware& hw) {
@@ -360,8 +392,6 @@ TEST(CatalogueEntryDialogs, ABadFieldKeepsTheDialogOpenWithWhatWasTyped) {
     ScopedDialogScript script;
     p.Boards("32 32 1\r\n" + Board("B1"));
     p.Catalogue("32 32 1\r\n" + Hardware("H1"));
-    TAdaugaPalPfl* board = Forms().AdaugaPalPfl;
-    TAdaugaFeronerie* hw = Forms().AdaugaFeronerie;
     // Which dialog, the field typed wrong (0-based: code, description, price,
     // picture, thickness, edge price), the wrong and the right text, the message.
     const struct {
@@ -383,33 +413,23 @@ TEST(CatalogueEntryDialogs, ABadFieldKeepsTheDialogOpenWithWhatWasTyped) {
     int added = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.boards ? "pal/pfl " : "feronerie ") + c.message);
-        CatalogueEntryDialog* d = c.boards ? static_cast<CatalogueEntryDialog*>(board) : hw;
-        std::vector<QLineEdit*> fields = {d->Edit1, d->Edit2, d->Edit3, d->Edit4};
-        if (c.boards) fields.insert(fields.end(), {board->Edit5, board->Edit6});
+        const EntryDialog e = EntryFields(c.boards);
+        CatalogueEntryDialog* d = e.d;
+        const std::vector<QLineEdit*>& fields = e.fields;
         std::vector<QString> typed = {"N" + QString::number(++added + 2), "Nou", "12", "poza.jpg", "18", "1.5"};
         typed.resize(fields.size());
         typed[static_cast<std::size_t>(c.field)] = c.bad;
-        QPushButton* add = c.boards ? p.palPfl->Button1 : p.feronerie->Button1;
-        QPushButton* close = c.boards ? p.palPfl->BitBtn1 : p.feronerie->BitBtn1;
         script->records.clear();
-        p.WhenShown([&] {
-            p.WhenShown([&] {
-                for (std::size_t i = 0; i < fields.size(); ++i) QTest::keyClicks(fields[i], typed[i]);
-                Click(d->BitBtn1);
-                EXPECT_EQ(script->Messages(), std::vector<std::string>{c.message});
-                ASSERT_TRUE(d->isVisible());
-                for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->text(), typed[i]) << i;
-                fields[static_cast<std::size_t>(c.field)]->setText(c.good);
-                Click(d->BitBtn1);
-                EXPECT_FALSE(d->isVisible());
-            });
-            Click(add);
-            Click(close);
+        AddInCatalogueWindow(p, c.boards, [&] {
+            for (std::size_t i = 0; i < fields.size(); ++i) QTest::keyClicks(fields[i], typed[i]);
+            Click(d->BitBtn1);
+            EXPECT_EQ(script->Messages(), std::vector<std::string>{c.message});
+            ASSERT_TRUE(d->isVisible());
+            for (std::size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->text(), typed[i]) << i;
+            fields[static_cast<std::size_t>(c.field)]->setText(c.good);
+            Click(d->BitBtn1);
+            EXPECT_FALSE(d->isVisible());
         });
-        if (c.boards)
-            p.main->Listapalpfl1Click();
-        else
-            p.main->Listaferonerie1Click();
         EXPECT_EQ(script->Messages().size(), 1u);
     }
     const auto boards = ReadPalPflCatalogue(p.dir.filePath("pal-pfl.dat").toStdString());
@@ -422,6 +442,119 @@ TEST(CatalogueEntryDialogs, ABadFieldKeepsTheDialogOpenWithWhatWasTyped) {
     ASSERT_GE(FindCode(hardware.items, "N2"), 0);
     EXPECT_EQ(hardware.items[static_cast<std::size_t>(FindCode(hardware.items, "N2"))],
               (FeronerieItem{"N2", "Nou", 12, "poza.jpg"}));
+}
+
+// A code is compared as the file will hold it: typed again with its
+// comma-below letter, with the cedilla one, or as a letter and a combining
+// comma, it is refused; so is a code whose other letters the file cannot hold
+// alike. What the file cannot hold is asked about first, and "Nu" keeps the
+// dialog open with what was typed.
+TEST(CatalogueEntryDialogs, CodesAreComparedAsTheFileWillHoldThem) {
+    Program p;
+    ScopedDialogScript script;
+    p.Boards("32 32 1\r\n" + Board("B1"));
+    p.Catalogue("32 32 1\r\n" + Hardware("H1"));
+    const std::string boardExists = "Exista deja acest cod in lista.";
+    const std::string hwExists = "Exista deja acest element de feronerie in lista.";
+    const std::string cjk = "Urmatoarele caractere nu pot fi scrise in fisier si vor fi inlocuite cu \"?\":\n"
+                            "Cod: \xE6\x97\xA5\n\nContinuati ?";
+    // Which catalogue, the code typed, the answer to the question (if asked) and the messages shown.
+    const struct {
+        bool boards;
+        const char* code;
+        std::optional<MsgResult> answer;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {true, "PAL\xC8\x98"
+               "1",
+         {}, {}}, // PALȘ1: added as PALŞ1
+        {true, "PAL\xC8\x98"
+               "1",
+         {}, {boardExists}},
+        {true, "PAL\xC5\x9E"
+               "1",
+         {}, {boardExists}}, // PALŞ1
+        {true, "PALS\xCC\xA6"
+               "1",
+         {}, {boardExists}}, // S and a combining comma
+        {true, "pal\xC8\x99"
+               "1",
+         {}, {}}, // another letter case is another code
+        {true, "\xE6\x97\xA5"
+               "1",
+         MsgResult::No, {cjk}}, // 日1: not added
+        {true, "\xE6\x97\xA5"
+               "1",
+         MsgResult::Yes, {cjk}}, // added as ?1
+        {true, "\xE4\xB8\xAD"
+               "1",
+         {}, {boardExists}}, // 中1 is ?1 too
+        {false, "\xC8\x98URUB_\xC8\x9B", {}, {}}, // ȘURUB_ț
+        {false, "\xC8\x98URUB_\xC8\x9B", {}, {hwExists}},
+        {false, "\xC5\x9EURUB_\xC5\xA3", {}, {hwExists}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const EntryDialog e = EntryFields(c.boards);
+        CatalogueEntryDialog* d = e.d;
+        const std::vector<QLineEdit*>& fields = e.fields;
+        std::vector<QString> typed = {QString::fromUtf8(c.code), "Nou", "12", "", "18", "1.5"};
+        typed.resize(fields.size());
+        script->records.clear();
+        if (c.answer) script->messageAnswers.push_back(*c.answer);
+        AddInCatalogueWindow(p, c.boards, [&] {
+            for (std::size_t i = 0; i < fields.size(); ++i) test::TypeText(fields[i], typed[i]);
+            Click(d->BitBtn1);
+            EXPECT_EQ(script->Messages(), c.messages);
+            const bool kept = !c.messages.empty() && c.answer != MsgResult::Yes;
+            EXPECT_EQ(d->isVisible(), kept);
+            if (kept) {
+                EXPECT_EQ(d->Edit1->text(), typed[0]);
+                Click(d->BitBtn2);
+            }
+        });
+    }
+    const auto boards = ReadPalPflCatalogue(p.dir.filePath("pal-pfl.dat").toStdString());
+    const auto hardware = ReadFeronerieCatalogue(p.dir.filePath("feron.dat").toStdString());
+    std::vector<std::string> boardCodes, hwCodes;
+    for (const auto& it : boards.items) boardCodes.push_back(it.code);
+    for (const auto& it : hardware.items) hwCodes.push_back(it.code);
+    std::sort(boardCodes.begin(), boardCodes.end());
+    EXPECT_EQ(boardCodes, (std::vector<std::string>{"?1", "B1",
+                                                    "PAL\xC5\x9E"
+                                                    "1",
+                                                    "pal\xC5\x9F"
+                                                    "1"}));
+    EXPECT_EQ(hwCodes, (std::vector<std::string>{"H1", "\xC5\x9EURUB_\xC5\xA3"}));
+}
+
+// "&Modificare" asks about the description as "&Adaugare" does, once, and
+// writes what it said.
+TEST(CatalogueEntryDialogs, AChangedDescriptionIsAskedAboutAndWrittenAsTold) {
+    Program p;
+    ScopedDialogScript script;
+    p.Catalogue("32 32 1\r\n" + Hardware("H1"));
+    const EntryDialog e = EntryFields(false);
+    script->messageAnswers.push_back(MsgResult::Yes);
+    p.WhenShown([&] {
+        p.WhenShown([&] {
+            e.d->Edit2->clear();
+            test::TypeText(e.d->Edit2, QString::fromUtf8("Balama \xE6\x97\xA5 \xC8\x99urub"));
+            Click(e.d->BitBtn1);
+            EXPECT_FALSE(e.d->isVisible());
+        });
+        p.feronerie->StringGrid1->SelectRow(1);
+        Click(p.feronerie->Button2);
+        Click(p.feronerie->BitBtn1);
+    });
+    p.main->Listaferonerie1Click();
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"Urmatoarele caractere nu pot fi scrise in fisier si vor fi "
+                                                           "inlocuite cu \"?\":\nDescriere: \xE6\x97\xA5\n\n"
+                                                           "Continuati ?"});
+    const auto hardware = ReadFeronerieCatalogue(p.dir.filePath("feron.dat").toStdString());
+    ASSERT_EQ(hardware.items.size(), 1u);
+    EXPECT_EQ(hardware.items[0].description, "Balama ? \xC5\x9F"
+                                             "urub");
 }
 
 TEST(PalPflWindow, ViewerPicksTheColourUnderTheMouse) {

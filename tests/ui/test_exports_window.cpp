@@ -87,7 +87,7 @@ TEST(ExportsWindow, PieceListIsWrittenAndOpenedWithTheFileAsOneArgument) {
     p.main->ExportapieseinExcel1Click();
     ASSERT_EQ(script->records.size(), 1u);
     EXPECT_EQ(script->records[0].file.title, "Export in format Excel");
-    EXPECT_EQ(script->records[0].file.fileName, "Dulap mic - Excel");
+    EXPECT_EQ(script->records[0].file.fileName, "Dulap mic - Excel.xls");
     EXPECT_EQ(script->records[0].file.defaultExt, "xls");
     EXPECT_EQ(ReadAll(file), FormatPieceList(p.main->model));
     EXPECT_NE(ReadAll(file).find("Polita\t596\t300\t18\t"), std::string::npos);
@@ -115,6 +115,9 @@ TEST(ExportsWindow, DefaultNamesHoldNoCharacterAFileNameCannotHold) {
         {"Dulap 60/40", "Dulap 60_40"},
         {"Corp \"A\\B\": 1*2?<3>|", "Corp _A_B__ 1_2__3__"},
         {"Comod\xC4\x83 mic\xC4\x83", "Comod\xC4\x83 mic\xC4\x83"}, // letters stay
+        {"Comoda v1.2", "Comoda v1.2"},                                 // the extension still comes
+        {".ascunsa", "_ascunsa"},                                       // no hidden file
+        {"Dulap\tmic\x01\xC2\x81", "Dulap_mic__"},                    // control characters
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +128,7 @@ TEST(ExportsWindow, DefaultNamesHoldNoCharacterAFileNameCannotHold) {
             script->fileAnswers.push_back(FileDialogAnswer{file, 1});
             p.main->ExportapieseinExcel1Click();
             ASSERT_EQ(script->records.size(), 1u);
-            EXPECT_EQ(script->records[0].file.fileName, c.offered + " - Excel");
+            EXPECT_EQ(script->records[0].file.fileName, c.offered + " - Excel.xls");
             EXPECT_EQ(ReadAll(QString::fromStdString(file)), FormatPieceList(p.main->model));
         }
         {
@@ -136,7 +139,7 @@ TEST(ExportsWindow, DefaultNamesHoldNoCharacterAFileNameCannotHold) {
             script->fileAnswers.push_back(FileDialogAnswer{file, 1});
             p.main->SalvareimagineinformatBMPsauJPG1Click();
             ASSERT_EQ(script->records.size(), 1u);
-            EXPECT_EQ(script->records[0].file.fileName, c.offered);
+            EXPECT_EQ(script->records[0].file.fileName, c.offered + ".bmp");
             EXPECT_EQ(ReadAll(QString::fromStdString(file)).rfind("BM", 0), 0u);
         }
     }
@@ -384,7 +387,7 @@ TEST(ExportsWindow, SoftwarePicturesFollowTheChosenFormat) {
         });
         script->fileAnswers.push_back(FileDialogAnswer{dir.filePath(c.name).toStdString(), 1});
         p.main->SalvareimagineinformatBMPsauJPG1Click();
-        EXPECT_EQ(script->records.at(0).file.fileName, "Dulap mic");
+        EXPECT_EQ(script->records.at(0).file.fileName, std::string(c.format ? "Dulap mic.bmp" : "Dulap mic.jpg"));
         EXPECT_TRUE(script->Messages().empty()) << c.name.toStdString();
         EXPECT_EQ(ReadAll(dir.filePath(c.name)).rfind(c.magic, 0), 0u) << c.name.toStdString();
         QImage back;

@@ -502,6 +502,19 @@ TEST_F(NewFurniture, CancelsChangeNothing) {
         EXPECT_EQ(main->model.backType, BackType::Incastrat);
         ExpectUnchanged(*main, before);
     }
+    { // A name the furniture file cannot hold whole, and "Nu" to going on.
+        ScopedModalScript modal;
+        modal.answers.push_back(Choose("PFL4ALB"));
+        modal.answers.push_back(Choose("PAL18STJ"));
+        modal.answers.push_back(Dialog([](TMobiNoua& d) { d.Edit1->setText(QString::fromUtf8("Dulap \xE6\x97\xA5")); }));
+        ScopedDialogScript s;
+        s->messageAnswers.push_back(MsgResult::No);
+        main->Nou1->trigger();
+        EXPECT_EQ(s->Messages(), std::vector<std::string>{"Urmatoarele caractere nu pot fi scrise in fisier si vor "
+                                                          "fi inlocuite cu \"?\":\nDenumire mobila: \xE6\x97\xA5"
+                                                          "\n\nContinuati ?"});
+        ExpectUnchanged(*main, before);
+    }
 }
 
 TEST_F(NewFurniture, AYesWhoseSaveDidNotHappenKeepsTheFurniture) {

@@ -225,6 +225,25 @@ TEST(NewPieceWindow, CancelPathsLeaveEverything) {
     EXPECT_FALSE(p.main->model.modified);
     EXPECT_FALSE(p.main->BitBtn13->isEnabled());
     EXPECT_TRUE(p.dialogs->records.empty());
+    // A name the file cannot hold whole: "Nu" adds nothing, "Da" adds the
+    // piece under the name the file will hold.
+    const std::string told = "Urmatoarele caractere nu pot fi scrise in fisier si vor fi inlocuite cu \"?\":\n"
+                             "Denumire piesa: \xE6\x97\xA5\n\nContinuati ?";
+    const auto named = Dialog([](TPiesaNoua& d) {
+        PickKind(d, KindPolita);
+        d.Edit7->setText(QString::fromUtf8("Poli\xC8\x9B\xC4\x83 \xE6\x97\xA5"));
+    });
+    p.dialogs->messageAnswers.push_back(MsgResult::No);
+    p.AddPiece({Board("PAL18STJ"), named});
+    EXPECT_EQ(p.dialogs->Messages(), std::vector<std::string>{told});
+    EXPECT_EQ(p.Pieces(), 4);
+    EXPECT_FALSE(p.main->BitBtn13->isEnabled());
+    p.dialogs->records.clear();
+    p.dialogs->messageAnswers.push_back(MsgResult::Yes);
+    p.AddPiece({Board("PAL18STJ"), named, Cancel()});
+    EXPECT_EQ(p.dialogs->Messages(), std::vector<std::string>{told});
+    ASSERT_EQ(p.Pieces(), 5);
+    EXPECT_EQ(p.main->model.pieceNames[4], "Poli\xC5\xA3\xC4\x83 ?");
 }
 
 // The copy of another piece abandoned: the current colour is the current

@@ -140,7 +140,7 @@ TEST_F(PictureSaveTest, ProjectionInHardModeIsTheProjectionImage) {
     });
     script->fileAnswers.push_back(FileDialogAnswer{dir.filePath("stanga.bmp").toStdString(), 1});
     main->SalvareimagineinformatBMPsauJPG1Click();
-    EXPECT_EQ(script->records.at(0).file.fileName, "Cutie");
+    EXPECT_EQ(script->records.at(0).file.fileName, "Cutie.bmp");
     QImage img;
     ASSERT_TRUE(LoadPicture(dir.filePath("stanga.bmp").toStdString(), img).ok);
     EXPECT_EQ(img.size(), QSize(30, 20));

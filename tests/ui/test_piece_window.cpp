@@ -1,3 +1,4 @@
+#include "model/MobilaFile.h"
 #include "model/PieceEdit.h"
 #include "platform/Dialogs.h"
 #include "platform/Numbers.h"
@@ -524,6 +525,61 @@ TEST(PieceWindow, ChoosingAndRenamingPieces) {
     p.Undo();
     EXPECT_EQ(p.main->model.attrs.edgeBand[1], 1);
     EXPECT_EQ(p.w->ComboBox1->currentIndex(), 1);
+}
+
+// Names are held as the furniture file will hold them: the comma-below letters
+// as the cedilla ones, and what the file cannot hold only once the user,
+// told which characters become "?", goes on. Saved and opened again, the
+// names are the ones shown.
+TEST(PieceWindow, TypedNamesAreHeldAsTheFileWillHoldThem) {
+    Program p;
+    p.Front();
+    p.Add("Lateral", 600, 0, 0, 18, 720, 500, 2, 0);
+    ASSERT_TRUE(p.Open());
+    const auto told = [](const std::string& field, const std::string& chars) {
+        return "Urmatoarele caractere nu pot fi scrise in fisier si vor fi inlocuite cu \"?\":\n" + field + ": " +
+               chars + "\n\nContinuati ?";
+    };
+    const std::string piece = p.main->model.pieceNames[0];
+    ScopedDialogScript dialogs;
+    // U\u0219\u0103 \u65e5 (Ușă 日), the user says no: nothing changes.
+    dialogs->inputAnswers.push_back("U\xC8\x99\xC4\x83 \xE6\x97\xA5");
+    dialogs->messageAnswers.push_back(MsgResult::No);
+    QTest::mouseClick(p.w->BitBtn17, Qt::LeftButton);
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{told("Noul nume", "\xE6\x97\xA5")});
+    EXPECT_EQ(p.main->model.pieceNames[0], piece);
+    EXPECT_FALSE(p.UndoReady());
+    // ... and yes.
+    dialogs->records.clear();
+    dialogs->inputAnswers.push_back("U\xC8\x99\xC4\x83 \xE6\x97\xA5");
+    dialogs->messageAnswers.push_back(MsgResult::Yes);
+    QTest::mouseClick(p.w->BitBtn17, Qt::LeftButton);
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{told("Noul nume", "\xE6\x97\xA5")});
+    EXPECT_EQ(p.main->model.pieceNames[0], "U\xC5\x9F\xC4\x83 ?");
+    EXPECT_EQ(p.w->ComboBox2->itemText(0).toStdString(), "U\xC5\x9F\xC4\x83 ?");
+    // Only comma-below letters, typed whole or as s and a comma: nothing to ask.
+    dialogs->records.clear();
+    dialogs->inputAnswers.push_back("\xC8\x98ifonier t\xCC\xA6");
+    p.main->Redenumiremobila1Click();
+    ASSERT_EQ(dialogs->records.size(), 1u);
+    EXPECT_EQ(dialogs->records[0].what, "input");
+    EXPECT_EQ(p.main->model.name, "\xC5\x9E"
+                                  "ifonier \xC5\xA3");
+    // The emoji of a furniture name.
+    dialogs->records.clear();
+    dialogs->inputAnswers.push_back("Dulap \xF0\x9F\x98\x80 \xC8\x9B"
+                                    "ar\xC4\x83");
+    dialogs->messageAnswers.push_back(MsgResult::Yes);
+    p.main->Redenumiremobila1Click();
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{told("Noul nume pentru mobila", "\xF0\x9F\x98\x80")});
+    EXPECT_EQ(p.main->model.name, "Dulap ? \xC5\xA3"
+                                  "ar\xC4\x83");
+
+    const std::string file = p.File("nume.mo4");
+    WriteMobilaFile(file, CaptureMobilaFile(p.main->model, 0));
+    const MobilaFile back = ReadMobilaFile(file);
+    EXPECT_EQ(back.name, p.main->model.name);
+    EXPECT_EQ(back.pieces.at(0).name, p.main->model.pieceNames[0]);
 }
 
 TEST(PieceWindow, ContourModelButtonsAreEachOneEdit) {
