@@ -211,7 +211,6 @@ void TProiect::RedrawProjection() {
 void TProiect::FormShow() {
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
     Button6->setEnabled(false);
-    Button3->setEnabled(false);
     SpinEdit4->setValue(1);
     ClearSelection();
     drag.undoTaken = false;
@@ -222,7 +221,7 @@ void TProiect::FormShow() {
 }
 
 void TProiect::RadioGroup1Click() {
-    selectedPiece = -1;
+    Select(-1);
     ProjectionView = std::clamp(RadioGroup1->ItemIndex(), 0, 2);
     RedrawProjection();
 }
@@ -281,14 +280,20 @@ namespace zv {
 
 void TProiect::Reproject() { RedrawProjection(); }
 
-void TProiect::ClearSelection() { selectedPiece = secondPiece = pressedPiece = lastClickedPiece = -1; }
+void TProiect::Select(int piece) {
+    selectedPiece = piece;
+    // "S&terge piesa" deletes the piece shown selected: only while there is one.
+    Button3->setEnabled(piece >= 0);
+}
+
+void TProiect::ClearSelection() {
+    Select(-1);
+    secondPiece = pressedPiece = lastClickedPiece = -1;
+}
 
 void TProiect::DropStaleSelection() {
     const int n = Model().scene.pieceCount;
-    if (selectedPiece >= n) {
-        selectedPiece = -1;
-        Button3->setEnabled(false);
-    }
+    if (selectedPiece >= n) Select(-1);
     if (secondPiece >= n) secondPiece = -1;
     if (pressedPiece > n) pressedPiece = -1;
     if (lastClickedPiece > n) lastClickedPiece = -1;
@@ -402,19 +407,16 @@ void TProiect::Image1DblClick(const PictureBox::MouseArgs&) {
     secondPiece = -1;
     const int clicked = lastClickedPiece - 1;
     if (selectedPiece < 0 && lastClickedPiece >= 1) {
-        selectedPiece = clicked;
+        Select(clicked);
         m.model.scene.current = clicked;
         m.RefreshPieceWindow();
-        Button3->setEnabled(true);
         firstEdge = edgeAtPress;
         RedrawProjection();
     } else if (selectedPiece >= 0 && lastClickedPiece >= 1 && clicked != selectedPiece) {
         secondPiece = clicked;
         secondEdge = edgeAtPress;
-        Button3->setEnabled(false);
     } else {
-        selectedPiece = -1;
-        Button3->setEnabled(false);
+        Select(-1);
         RedrawProjection();
     }
     if (secondPiece >= 0) AlignSelected();
@@ -432,13 +434,11 @@ void TProiect::AlignSelected() {
         SnapshotTaken();
     }
     ClearSelection();
-    Button3->setEnabled(false);
     Reproject();
 }
 
 void TProiect::RadioGroup2Click() {
-    selectedPiece = -1;
-    Button3->setEnabled(false);
+    Select(-1);
     // No red half may stay without a selection.
     RedrawProjection();
 }
@@ -457,10 +457,7 @@ void TProiect::Button3Click() {
     m.RefreshPieceWindow();
     const int before = m.model.scene.pieceCount;
     m.BitBtn5Click();
-    if (m.model.scene.pieceCount < before) {
-        ClearSelection();
-        Button3->setEnabled(false);
-    }
+    if (m.model.scene.pieceCount < before) ClearSelection();
     Reproject();
 }
 

@@ -105,6 +105,8 @@ private:
     void EndPress();
     // Selections and entries the model no longer holds are dropped.
     void DropStaleSelection();
+    // The piece selected for an alignment (-1 none), with the delete button's state.
+    void Select(int piece);
     void ClearSelection();
     void AlignSelected();
     void WarnUnlessDoubleClick(const std::string& text);
