@@ -108,6 +108,13 @@ TProiect::TProiect(QWidget* parent) : FormBase<QDialog>(parent) {
     RadioGroup2->setObjectName("RadioGroup2");
     RadioGroup2->SetItemIndex(0);
     Label1 = label("Label1", "Pas (mm):");
+    // Under the picture: what the figures could not show.
+    Label3 = label("Label3", "");
+    {
+        QPalette red = Label3->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        Label3->setPalette(red);
+    }
     Edit3 = new QLineEdit("1", this);
     Edit3->setObjectName("Edit3");
     RadioGroup2->onClick = [this] { RadioGroup2Click(); };
@@ -129,6 +136,7 @@ TProiect::TProiect(QWidget* parent) : FormBase<QDialog>(parent) {
 void TProiect::LayoutControls() {
     const int x = width() - kColumnWidth - 2, w = kColumnWidth;
     Image1->setGeometry(0, 0, std::max(1, width() - kColumnWidth - 4), std::max(1, height() - 34));
+    Label3->setGeometry(4, Image1->height() + 6, Image1->width() - 4, 22);
     int y = 4;
     auto place = [&](QWidget* c, int h) {
         c->setGeometry(x, y, w, h);
@@ -201,6 +209,7 @@ void TProiect::RedrawProjection() {
     picture = LayoutProjection(f.scene, o, Image1->canvas().Width(), Image1->canvas().Height());
     PaintProjection(Image1->canvas(), f, picture, o, contours);
     Image1->update();
+    Label3->setText(QString::fromStdString(FigureNotice(picture, o.figures)));
     // Messages after painting, each file's once per showing.
     for (const auto& m : contours.TakeMessages()) {
         if (!told_.insert(m.file + '\n' + m.message.text).second) continue;
