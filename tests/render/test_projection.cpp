@@ -542,16 +542,22 @@ void ExpectFiguresApart(const ProjectionPicture& p, const ProjectionOptions& o, 
         EXPECT_GT(p.figures[k].x, p.fit.right) << p.figures[k].text;
         while (next < vertical.size() && vertical[next] != p.figures[k].text) ++next;
         EXPECT_LT(next++, vertical.size()) << p.figures[k].text << " is no vertical mark in its place";
-        for (std::size_t j = 0; j < k; ++j)
-            if (p.figures[j].x == p.figures[k].x) EXPECT_GT(p.figures[k].y, p.figures[j].y) << p.figures[k].text;
+        for (std::size_t j = 0; j < k; ++j) {
+            if (p.figures[j].x == p.figures[k].x) {
+                EXPECT_GT(p.figures[k].y, p.figures[j].y) << p.figures[k].text;
+            }
+        }
     }
     const std::size_t firstHorizontal = k;
     for (next = 0; k < p.figures.size(); ++k) {
         EXPECT_GT(p.figures[k].y, p.fit.bottom) << p.figures[k].text;
         while (next < horizontal.size() && horizontal[next] != p.figures[k].text) ++next;
         EXPECT_LT(next++, horizontal.size()) << p.figures[k].text << " is no horizontal mark in its place";
-        for (std::size_t j = firstHorizontal; j < k; ++j)
-            if (p.figures[j].y == p.figures[k].y) EXPECT_GT(p.figures[k].x, p.figures[j].x) << p.figures[k].text;
+        for (std::size_t j = firstHorizontal; j < k; ++j) {
+            if (p.figures[j].y == p.figures[k].y) {
+                EXPECT_GT(p.figures[k].x, p.figures[j].x) << p.figures[k].text;
+            }
+        }
     }
 }
 
