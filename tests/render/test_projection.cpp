@@ -720,6 +720,16 @@ TEST(ProjectionFiguresTest, EveryFigureReadableOnBusyDrawingsAtAnyFont) {
         }
     }
 }
+namespace {
+// Laid out in the window's picture: drawn, and every figure readable.
+ProjectionPicture InTheWindow(const Furniture& f, const ProjectionOptions& o) {
+    ProjectionPicture p = LayoutProjection(f.scene, o, 696, 566);
+    EXPECT_TRUE(p.Drawn());
+    if (p.Drawn()) ExpectFiguresApart(p, o, 696, 566);
+    return p;
+}
+} // namespace
+
 TEST(ProjectionFiguresTest, ADenseGridShowsEveryFigureWithOneRowAndColumnAsked) {
     // About 40 marks each way: one column and one row cannot hold them, so
     // more are taken, and every figure is shown.
@@ -730,9 +740,7 @@ TEST(ProjectionFiguresTest, ADenseGridShowsEveryFigureWithOneRowAndColumnAsked) 
         o.view = view;
         o.rows = 1;
         o.columns = 1;
-        const ProjectionPicture p = LayoutProjection(f.scene, o, 696, 566);
-        ASSERT_TRUE(p.Drawn());
-        ExpectFiguresApart(p, o, 696, 566);
+        const ProjectionPicture p = InTheWindow(f, o);
         EXPECT_EQ(p.omittedFigures, 0);
         EXPECT_GT(p.rows, 1);
         EXPECT_GT(p.columns, 1);
@@ -748,11 +756,9 @@ TEST(ProjectionFiguresTest, ALongColumnRunsOnDownThePicture) {
     const Furniture f = FurnitureOf(stack);
     ProjectionOptions o;
     o.columns = 1;
-    const ProjectionPicture p = LayoutProjection(f.scene, o, 696, 566);
-    ASSERT_TRUE(p.Drawn());
+    const ProjectionPicture p = InTheWindow(f, o);
     ASSERT_EQ(p.layout.vmarks.size(), 31u);
-    ExpectFiguresApart(p, o, 696, 566);
-    EXPECT_EQ(p.omittedFigures, 0);
+    ASSERT_EQ(p.omittedFigures, 0);
     // Neither a second column nor room taken from the drawing: the column goes on below it.
     EXPECT_EQ(p.columns, 1);
     EXPECT_EQ(p.areaRight, 696 - p.columnWidth);
@@ -766,9 +772,7 @@ TEST(ProjectionFiguresTest, MoreLinesGoWhereTheDrawingLeavesRoomFirst) {
     ProjectionOptions o;
     o.font = Font("DejaVu Sans", 16);
     o.rows = 1;
-    const ProjectionPicture asked = LayoutProjection(f.scene, o, 696, 566);
-    ASSERT_TRUE(asked.Drawn());
-    ExpectFiguresApart(asked, o, 696, 566);
+    const ProjectionPicture asked = InTheWindow(f, o);
     EXPECT_EQ(asked.omittedFigures, 0);
     EXPECT_GT(asked.rows, 1);
     EXPECT_EQ(asked.areaBottom, 566 - 4 - asked.rowHeight);
@@ -781,9 +785,7 @@ TEST(ProjectionFiguresTest, FiguresWithNoRoomAreLeftOutAndSaidSo) {
     const Furniture f = FurnitureOf(Tower());
     ProjectionOptions o;
     o.font = Font("DejaVu Sans", 96, true);
-    const ProjectionPicture p = LayoutProjection(f.scene, o, 696, 566);
-    ASSERT_TRUE(p.Drawn());
-    ExpectFiguresApart(p, o, 696, 566);
+    const ProjectionPicture p = InTheWindow(f, o);
     ASSERT_GT(p.omittedFigures, 0);
     EXPECT_EQ(FigureNotice(p, true), kFiguresLeftOut + std::to_string(p.omittedFigures) + ".");
     EXPECT_EQ(FigureNotice(p, false), "");

@@ -23,6 +23,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <vector>
+
 #include "support/EditState.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
@@ -131,35 +134,31 @@ void WriteBmp(const std::string& path, int w, int h, QRgb fill) {
 
 // What a user draws in the contour program on a picture of w x h: an "L"
 // whose upper right quarter is cut away, one black pixel wide on white.
-void SaveDrawnL(const std::string& path, int w, int h) {
+// A closed outline through the corners given (each side along an axis), one
+// black pixel wide on a white picture of w x h.
+void SaveOutline(const std::string& path, int w, int h, const std::vector<std::array<int, 2>>& corners) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
-    const int x0 = 25, y0 = 25, x1 = w - 26, y1 = h - 26, xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
-    const int pts[][2] = {{x0, y0}, {xm, y0}, {xm, ym}, {x1, ym}, {x1, y1}, {x0, y1}};
-    for (int k = 0; k < 6; ++k) {
-        const int* a = pts[k];
-        const int* b = pts[(k + 1) % 6];
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const auto& a = corners[k];
+        const auto& b = corners[(k + 1) % corners.size()];
         for (int x = std::min(a[0], b[0]); x <= std::max(a[0], b[0]); ++x)
             for (int y = std::min(a[1], b[1]); y <= std::max(a[1], b[1]); ++y) img.setPixel(x, y, qRgb(0, 0, 0));
     }
     ASSERT_TRUE(SaveBmp(path, img).ok);
 }
 
+void SaveDrawnL(const std::string& path, int w, int h) {
+    const int x0 = 25, y0 = 25, x1 = w - 26, y1 = h - 26, xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    SaveOutline(path, w, h, {{x0, y0}, {xm, y0}, {xm, ym}, {x1, ym}, {x1, y1}, {x0, y1}});
+}
+
 // The outline of a picture of w x h with a notch a quarter as wide and half as
 // high cut from its upper right corner: no turn or mirror maps it onto itself.
 void SaveDrawnNotch(const std::string& path, int w, int h) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::white);
     const int x0 = 25, y0 = 25, x1 = w - 26, y1 = h - 26;
     const int xn = x1 - (x1 - x0) / 4, yn = (y0 + y1) / 2;
-    const int pts[][2] = {{x0, y0}, {xn, y0}, {xn, yn}, {x1, yn}, {x1, y1}, {x0, y1}};
-    for (int k = 0; k < 6; ++k) {
-        const int* a = pts[k];
-        const int* b = pts[(k + 1) % 6];
-        for (int x = std::min(a[0], b[0]); x <= std::max(a[0], b[0]); ++x)
-            for (int y = std::min(a[1], b[1]); y <= std::max(a[1], b[1]); ++y) img.setPixel(x, y, qRgb(0, 0, 0));
-    }
-    ASSERT_TRUE(SaveBmp(path, img).ok);
+    SaveOutline(path, w, h, {{x0, y0}, {xn, y0}, {xn, yn}, {x1, yn}, {x1, y1}, {x0, y1}});
 }
 
 // The preview's colour at a point of the piece's face, fx across and fy down from its top left.
