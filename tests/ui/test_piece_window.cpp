@@ -161,6 +161,25 @@ void SaveDrawnNotch(const std::string& path, int w, int h) {
     SaveOutline(path, w, h, {{x0, y0}, {xn, y0}, {xn, yn}, {x1, yn}, {x1, y1}, {x0, y1}});
 }
 
+// The furniture drawn by the projection window on a view, without figures.
+struct Projected {
+    Projected(const Furniture& f, int view) {
+        ProjectionOptions o;
+        o.view = view;
+        o.figures = false;
+        pic = LayoutProjection(f.scene, o, canvas.Width(), canvas.Height());
+        PaintProjection(canvas, f, pic, o, contours);
+    }
+    // The colour at a point of the first piece's rectangle, fx across and fy down from its top left.
+    Color At(double fx, double fy) const {
+        const ProjectionRect& r = pic.rects.at(0);
+        return canvas.Pixel(RoundEven(r.rx1 + fx * (r.rx2 - r.rx1)), RoundEven(r.ry1 + fy * (r.ry2 - r.ry1)));
+    }
+    Canvas canvas{400, 400};
+    ProjectionPicture pic;
+    ProjectionContours contours;
+};
+
 // The preview's colour at a point of the piece's face, fx across and fy down from its top left.
 Color PreviewAt(TCarPies* w, double fx, double fy) {
     const Canvas& c = w->Image1->canvas();
@@ -576,15 +595,9 @@ TEST(PieceWindow, ADrawnContourShowsOnTheDoorsFrontAtOnce) {
     SaveDrawnL(model, 250, 290);
     EXPECT_TRUE(QTest::qWaitFor([&] { return PreviewAt(p.w, 0.75, 0.25) == 0xFFFFFF; }, 3000));
     EXPECT_EQ(PreviewAt(p.w, 0.25, 0.75), wood);
-    ProjectionOptions front;
-    front.figures = false;
-    Canvas c(300, 360);
-    ProjectionContours contours;
-    const ProjectionPicture pic = LayoutProjection(p.main->model.scene, front, c.Width(), c.Height());
-    PaintProjection(c, p.main->model, pic, front, contours);
-    const ProjectionRect& r = pic.rects.at(0);
-    EXPECT_EQ(c.Pixel(RoundEven(r.rx1 + 0.75 * (r.rx2 - r.rx1)), RoundEven(r.ry1 + 0.25 * (r.ry2 - r.ry1))), 0xFFFFFF);
-    EXPECT_EQ(c.Pixel(RoundEven(r.rx1 + 0.25 * (r.rx2 - r.rx1)), RoundEven(r.ry1 + 0.75 * (r.ry2 - r.ry1))), wood);
+    const Projected front(p.main->model, 1);
+    EXPECT_EQ(front.At(0.75, 0.25), 0xFFFFFF);
+    EXPECT_EQ(front.At(0.25, 0.75), wood);
 
     // A model the user set on another face keeps it when drawn again.
     QTest::mouseClick(p.w->Button3, Qt::LeftButton);
@@ -630,21 +643,11 @@ TEST(PieceWindow, ADrawnContourShowsAsDrawnOnEveryKindOfPiece) {
         ASSERT_TRUE(LoadPicture(model, made).ok);
         SaveDrawnNotch(model, made.width(), made.height());
 
-        ProjectionOptions o;
-        o.view = c.view;
-        o.figures = false;
-        Canvas canvas(400, 400);
-        ProjectionContours contours;
-        const ProjectionPicture pic = LayoutProjection(p.main->model.scene, o, canvas.Width(), canvas.Height());
-        PaintProjection(canvas, p.main->model, pic, o, contours);
-        const ProjectionRect& r = pic.rects.at(0);
-        const auto at = [&](double fx, double fy) {
-            return canvas.Pixel(RoundEven(r.rx1 + fx * (r.rx2 - r.rx1)), RoundEven(r.ry1 + fy * (r.ry2 - r.ry1)));
-        };
-        EXPECT_EQ(at(c.notchX, c.notchY), 0xFFFFFF);
-        EXPECT_EQ(at(c.besideX, c.besideY), wood);
-        EXPECT_EQ(at(0.25, 0.75), wood);
-        EXPECT_TRUE(contours.TakeMessages().empty());
+        Projected seen(p.main->model, c.view);
+        EXPECT_EQ(seen.At(c.notchX, c.notchY), 0xFFFFFF);
+        EXPECT_EQ(seen.At(c.besideX, c.besideY), wood);
+        EXPECT_EQ(seen.At(0.25, 0.75), wood);
+        EXPECT_TRUE(seen.contours.TakeMessages().empty());
     }
 }
 
