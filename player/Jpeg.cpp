@@ -18,13 +18,12 @@ namespace {
 struct ErrorManager {
     jpeg_error_mgr pub;
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
     bool damaged; // stopped at a warning that means pixels are missing or wrong
+    bool tooManyScans;
 };
 
 [[noreturn]] void OnError(j_common_ptr cinfo) {
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
     std::longjmp(err->jump, 1);
 }
 
@@ -41,18 +40,43 @@ void OnMessage(j_common_ptr cinfo, int level) {
     cinfo->err->num_warnings++;
     if (Harmless(cinfo->err->msg_code)) return;
     auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, err->message);
     err->damaged = true;
     std::longjmp(err->jump, 1);
 }
 
-// What went wrong, told in words by FaultText once the file's name is known.
-enum class Fault { Damaged, Invalid, NoMemory, TooLarge, Empty };
+// Called between the bands of rows libjpeg reads, in every scan: a scan past
+// the limit is refused as it begins, before its data is decoded.
+void LimitScans(j_common_ptr cinfo) {
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxScans) return;
+    auto* err = reinterpret_cast<ErrorManager*>(cinfo->err);
+    err->tooManyScans = true;
+    std::longjmp(err->jump, 1);
+}
 
+// What went wrong, told in words by FaultText once the file's name is known.
+enum class Fault { Damaged, Invalid, Unsupported, NoMemory, TooLarge, TooWide, Empty, TooManyScans };
+
+// libjpeg's errors; any other is "not a valid JPEG".
 Fault FaultOf(const ErrorManager& err) {
+    if (err.tooManyScans) return Fault::TooManyScans;
     if (err.damaged) return Fault::Damaged;
-    if (err.pub.msg_code == JERR_NO_BACKING_STORE || err.pub.msg_code == JERR_OUT_OF_MEMORY) return Fault::NoMemory;
-    return Fault::Invalid;
+    switch (err.pub.msg_code) {
+    case JERR_NO_BACKING_STORE:
+    case JERR_OUT_OF_MEMORY: return Fault::NoMemory;
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY: return Fault::Damaged;
+    case JERR_IMAGE_TOO_BIG: return Fault::TooWide;
+    case JERR_EMPTY_IMAGE: return Fault::Empty;
+    case JERR_ARITH_NOTIMPL:
+    case JERR_BAD_PRECISION:
+    case JERR_CCIR601_NOTIMPL:
+    case JERR_COMPONENT_COUNT:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_FRACT_SAMPLE_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_SOF_UNSUPPORTED: return Fault::Unsupported;
+    default: return Fault::Invalid;
+    }
 }
 
 // Each message starts with the picture: "Poza" alone, or 'Poza din fisierul "2.jpg"'.
@@ -62,12 +86,19 @@ std::string FaultText(Fault fault, const std::string& file, long long width, lon
     switch (fault) {
     case Fault::Damaged: return head + " este deteriorata sau incompleta.";
     case Fault::Invalid: return head + " nu poate fi citita: nu este o poza JPEG valida.";
+    case Fault::Unsupported: return head + " nu poate fi citita: este un fel de JPEG pe care programul nu il cunoaste.";
     case Fault::NoMemory: return "Nu este destula memorie pentru " + picture + ".";
     case Fault::Empty: return head + " nu are niciun punct.";
+    case Fault::TooManyScans:
+        return head + " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult " +
+               std::to_string(kMaxScans) + ").";
+    case Fault::TooWide:
     case Fault::TooLarge: break;
     }
+    const std::string limit = fault == Fault::TooWide ? std::to_string(JPEG_MAX_DIMENSION) + " pixeli pe latura"
+                                                      : std::to_string(kMaxPixels / (1024 * 1024)) + " megapixeli";
     return head + " este prea mare: " + std::to_string(width) + " x " + std::to_string(height) + " pixeli (cel mult " +
-           std::to_string(kMaxPixels / (1024 * 1024)) + " megapixeli).";
+           limit + ").";
 }
 
 struct Failure {
@@ -88,17 +119,20 @@ bool Decode(const Source& src, QImage& out, Failure& failure, QSize box) {
     cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = OnError;
     err.pub.emit_message = OnMessage;
-    err.message[0] = 0;
     err.damaged = false;
+    err.tooManyScans = false;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
     QImage* volatile img = nullptr;
     if (setjmp(err.jump)) {
+        failure = {FaultOf(err), cinfo.image_width, cinfo.image_height};
         jpeg_destroy_decompress(&cinfo);
         delete img;
-        failure.fault = FaultOf(err);
         return false;
     }
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = static_cast<long>(kMaxJpegMemory);
+    cinfo.progress = &progress;
     if (src.file)
         jpeg_stdio_src(&cinfo, src.file);
     else

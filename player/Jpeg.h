@@ -12,6 +12,11 @@ namespace demo {
 // memory (what a progressive file needs for its coefficients).
 inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 inline constexpr long long kMaxJpegMemory = 10 * kMaxPixels;
+// Each scan of a progressive file is a pass over the whole picture. Encoders
+// write at most a few tens (libjpeg: 6 for grey, 10 for colour); a file of
+// thousands is made to hold the show for minutes. The same bound as the
+// designer's reader.
+inline constexpr int kMaxScans = 100;
 
 // "Poza este prea mare: W x H pixeli (cel mult 64 megapixeli)."
 std::string TooLargeText(long long width, long long height);

@@ -210,24 +210,19 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::Edit1Change() {
-    // The system's decimal separator, as the user types it.
     const std::string text = Edit1->text().toStdString();
     const char sep = [] {
         const lconv* lc = std::localeconv();
         return lc && lc->decimal_point && *lc->decimal_point ? *lc->decimal_point : '.';
     }();
+    // "." or the system's separator, as every number field reads it; two
+    // separators ("1.000,5") make no number.
     std::string canon;
-    for (char c : text) {
-        if (c == sep)
-            canon += '.';
-        else if (c == '.' && sep != '.')
-            return; // not a number in this locale
-        else
-            canon += c;
-    }
+    for (char c : text) canon += c == sep ? '.' : c;
     if (canon.empty()) return;
     double secs = 0;
     const char* b = canon.data() + (canon[0] == '+' ? 1 : 0);
+    if (b != canon.data() && b != canon.data() + canon.size() && *b == '-') return; // "+-2": one sign only
     const auto [end, ec] = std::from_chars(b, canon.data() + canon.size(), secs);
     if (ec != std::errc() || end != canon.data() + canon.size() || !std::isfinite(secs)) return;
     const double ms = std::nearbyint(secs * 1000.0);

@@ -104,9 +104,9 @@ EditResult AddFurniture(Furniture& model, const MobilaFile& staged, const AddOff
     Scene3D& s = model.scene;
     for (int i = r->firstPoint; i < r->firstPoint + r->pointCount; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        s.X[k] += off.x;
-        s.Y[k] += off.y;
-        s.Z[k] += off.z;
+        s.X[k] = Scene3D::Stored(s.X[k] + off.x);
+        s.Y[k] = Scene3D::Stored(s.Y[k] + off.y);
+        s.Z[k] = Scene3D::Stored(s.Z[k] + off.z);
     }
     s.pointCount += r->pointCount;
     s.pieceCount += r->pieceCount;

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zv {
 
-bool SizeAccepted(double v) { return std::isfinite(v) && v >= 0 && v <= kMaxFieldMillimetres; }
+bool SizeKept(double v) { return v >= kMinSizeMillimetres && v <= kMaxFieldMillimetres; }
+
+bool SizeAccepted(double v) { return v == 0 || SizeKept(v); }
+
+bool DistanceAccepted(double v) { return v >= 0 && v <= kMaxFieldMillimetres; }
 
 bool PositionAccepted(double v) { return std::isfinite(v) && std::abs(v) <= kMaxFieldMillimetres; }
 
@@ -13,10 +18,17 @@ std::string FieldRefusalMessage(const std::string& label, const std::string& why
     return "Valoare invalida in campul \"" + label + "\": " + why + ".";
 }
 
+bool ExtentKept(double lo, double hi) {
+    if (!std::isfinite(lo) || !std::isfinite(hi)) return false;
+    const double size = hi - lo;
+    const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::max(std::abs(lo), std::abs(hi));
+    return size >= kMinSizeMillimetres - rounding && size <= kMaxFieldMillimetres;
+}
+
 bool SpanWithinLimits(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) return false;
-    const double lo = std::min(a, b), size = std::max(a, b) - lo;
-    return PositionAccepted(lo) && size > 0 && size <= kMaxFieldMillimetres;
+    const double lo = std::min(a, b), hi = std::max(a, b);
+    return PositionAccepted(lo) && ExtentKept(lo, hi);
 }
 
 bool BoxWithinLimits(const Scene3D::Box& b) {

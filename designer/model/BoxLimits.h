@@ -1,7 +1,8 @@
 #pragma once
 // The one limit every stored box keeps, whichever command made it: its
-// minimum corner within a million millimetres of the origin, each size above 0
-// and at most a million millimetres. The check reads the box as the scene
+// minimum corner within a million millimetres of the origin, each size at
+// least a hundredth of a millimetre (the smallest the exports can write) and
+// at most a million millimetres. The check reads the box as the scene
 // stores it, so a sum that lost the typed value (1e308 + 764) is refused too.
 // Commands compute their result on a scratch copy, check it here, and only
 // then take the undo snapshot and change the furniture.
@@ -13,9 +14,14 @@
 namespace zv {
 
 inline constexpr double kMaxFieldMillimetres = 1000000.0;
+inline constexpr double kMinSizeMillimetres = 0.01;
 
-// A size a field takes: 0 (which leaves the size as it is) up to the limit.
+// A size a box may have: a hundredth of a millimetre up to the limit.
+bool SizeKept(double v);
+// A size a field takes: 0 (which leaves the size as it is) or a size a box may have.
 bool SizeAccepted(double v);
+// A distance a field takes (a gap, an overlap): 0 up to the limit.
+bool DistanceAccepted(double v);
 // A position a field takes: within the limit either side of the origin.
 bool PositionAccepted(double v);
 
@@ -31,6 +37,10 @@ inline constexpr const char* kNotANumber = "nu este un numar";
 inline constexpr const char* kSizeOutOfLimits = "trebuie sa fie mai mare decat 0 si cel mult 1000000 mm";
 inline constexpr const char* kPositionOutOfLimits = "trebuie sa fie intre -1000000 si 1000000 mm";
 
+// The size between the ends lo <= hi of one axis of a box is one a box may
+// have. Read from the stored ends it may be off the typed size by the
+// rounding of the ends, so a hundredth typed far from the origin still counts.
+bool ExtentKept(double lo, double hi);
 // One axis of a box, ends in either order, keeps the limit.
 bool SpanWithinLimits(double a, double b);
 // The box, corners in either order, keeps the limit.

@@ -37,11 +37,13 @@ FieldRefusal CheckDrawer(const DrawerInput& in) {
     const std::pair<F, double> distances[] = {
         {F::Overlap, in.overlap}, {F::Left, in.left}, {F::Right, in.right}, {F::Top, in.top}, {F::Bottom, in.bottom}};
     for (const auto& [field, v] : distances)
-        if (!SizeAccepted(v)) return Refused(field, "trebuie sa fie intre 0 si 1000000 mm");
+        if (!DistanceAccepted(v)) return Refused(field, "trebuie sa fie intre 0 si 1000000 mm");
     const char* const kNoRoom = "interiorul sertarului nu incape in fata sertarului";
-    if (!(in.width - in.left - in.right - 2 * in.sideThickness > 0)) return Refused(F::Width, kNoRoom);
-    if (!(in.height - in.top - in.bottom - in.bottomThickness > 0)) return Refused(F::Height, kNoRoom);
-    if (in.depth <= in.sideThickness) return Refused(F::Depth, kNoRoom);
+    // The back's width between the sides, the sides' height and their depth
+    // in front of the back: each a size a board may have.
+    if (!SizeKept(in.width - in.left - in.right - 2 * in.sideThickness)) return Refused(F::Width, kNoRoom);
+    if (!SizeKept(in.height - in.top - in.bottom - in.bottomThickness)) return Refused(F::Height, kNoRoom);
+    if (!SizeKept(in.depth - in.sideThickness)) return Refused(F::Depth, kNoRoom);
     if (in.overlap > in.sideThickness) return Refused(F::Overlap, "cartonul nu poate iesi in afara lateralelor");
     // The boards as the scene would store them, behind a front anywhere.
     const auto scratch = std::make_unique<Scene3D>();

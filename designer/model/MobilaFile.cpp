@@ -7,12 +7,9 @@
 // and the name's limit of 50 and the file names' of 255 count characters.
 #include "MobilaFile.h"
 
+#include "fileio/WholeFile.h"
 #include "platform/IoError.h"
 #include "platform/Text.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -170,9 +167,9 @@ void PutPieces(const MobilaFile& f, Furniture& model, int m0, int n0) {
     Scene3D& s = model.scene;
     for (std::size_t i = 0; i < f.points.size(); ++i) {
         const auto k = static_cast<std::size_t>(m0) + i;
-        s.X[k] = f.points[i].x;
-        s.Y[k] = f.points[i].y;
-        s.Z[k] = f.points[i].z;
+        s.X[k] = Scene3D::Stored(f.points[i].x);
+        s.Y[k] = Scene3D::Stored(f.points[i].y);
+        s.Z[k] = Scene3D::Stored(f.points[i].z);
     }
     model.pieceNames.resize(static_cast<std::size_t>(n0));
     for (std::size_t j = 0; j < f.pieces.size(); ++j) {
@@ -396,21 +393,7 @@ MobilaFile ReadMobilaFile(const std::string& path) {
 }
 
 void WriteMobilaFile(const std::string& path, const MobilaFile& f) {
-    const std::string bytes = EncodeMobilaFile(f);
-    const QString qpath = QString::fromStdString(path);
-    QSaveFile out(qpath);
-    // Unbuffered, so that a short write (full disk, size limit) is seen here
-    // and not lost in a flush at commit.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QFileInfo info(qpath);
-        if (path.empty() || info.isDir() || !info.absoluteDir().exists()) throw IoError(3);
-        throw IoError(5);
-    }
-    if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        out.cancelWriting();
-        throw IoError(101);
-    }
-    if (!out.commit()) throw IoError(out.error() == QFileDevice::WriteError ? 101 : 5);
+    if (const int code = WriteWholeFile(path, EncodeMobilaFile(f))) throw IoError(code);
 }
 
 MobilaFile CaptureMobilaFile(const Furniture& model, int displayMode) {

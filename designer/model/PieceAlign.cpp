@@ -33,7 +33,7 @@ std::string LimitRefusal(const Scene3D::Box& b) {
         const double extent = Hi(b, a) - Lo(b, a);
         if (!(extent > 0)) return kSizeWouldVanish;
         position = position && PositionAccepted(Lo(b, a));
-        size = size && extent <= kMaxFieldMillimetres;
+        size = size && ExtentKept(Lo(b, a), Hi(b, a));
     }
     if (!position) return kPiecePositionRefused;
     return size ? std::string() : kPieceSizeRefused;
@@ -114,7 +114,8 @@ void ShrinkScene(Scene3D& s, const ShrinkEdit& e) {
 } // namespace
 
 std::string CheckShrink(const Furniture& f, const ShrinkEdit& e) {
-    if (!PositionAccepted(e.value)) return kShrinkInvalid;
+    // Under a hundredth no side moves by anything that can be cut.
+    if (!PositionAccepted(e.value) || (e.value != 0 && std::abs(e.value) < kMinSizeMillimetres)) return kShrinkInvalid;
     if (!f.scene.ValidPiece(e.piece)) return {};
     return LimitRefusal(PieceBoxAfter(f.scene, e.piece, [&](Scene3D& sc) { ShrinkScene(sc, e); }));
 }

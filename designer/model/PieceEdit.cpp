@@ -3,6 +3,7 @@
 #include "platform/Text.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zv {
 
@@ -35,12 +36,25 @@ EditResult SetPiecePosition(Furniture& f, int piece, Axis axis, double position)
 
 bool PieceFieldAccepted(const Scene3D& s, int piece, Axis axis, bool position, double value) {
     if (!s.ValidPiece(piece) || !(position ? PositionAccepted(value) : SizeAccepted(value))) return false;
-    return BoxWithinLimits(PieceBoxAfter(s, piece, [&](Scene3D& scratch) {
+    const auto span = [axis](const Scene3D::Box& b) {
+        return axis == Axis::X   ? std::pair(b.x0, b.x1)
+               : axis == Axis::Y ? std::pair(b.y0, b.y1)
+                                 : std::pair(b.z0, b.z1);
+    };
+    const auto [lo0, hi0] = span(s.PieceBox(piece));
+    const auto [lo1, hi1] = span(PieceBoxAfter(s, piece, [&](Scene3D& scratch) {
         if (position)
             PositionOnScene(scratch, piece, axis, value);
         else
             SizeOnScene(scratch, piece, axis, value);
     }));
+    // The field changes one axis only. What it sets must land within the
+    // limit as stored; the other half of that axis (the size under a move,
+    // the position under a new size) must not leave it. So a piece an older
+    // file left outside the limit can be brought back one field at a time.
+    const bool placed = PositionAccepted(lo1), sized = ExtentKept(lo1, hi1);
+    if (position) return placed && (sized || !ExtentKept(lo0, hi0));
+    return (value == 0 || sized) && (placed || !PositionAccepted(lo0));
 }
 
 EditResult RenamePiece(Furniture& f, int piece, const std::string& name) {

@@ -21,7 +21,8 @@ EditResult SetPiecePosition(Furniture& f, int piece, Axis axis, double position)
 
 // Whether the size field of the axis (the position field with `position`)
 // takes `value` for the piece: the value within the field's bounds, and the
-// box as the scene would store it within the limit. False for no such piece.
+// box as the scene would store it within the limit along that axis (the one
+// the field changes). False for no such piece.
 bool PieceFieldAccepted(const Scene3D& s, int piece, Axis axis, bool position, double value);
 // What the size and position fields say when they refuse a value; the other
 // piece commands say the same of the box they would make.

@@ -129,7 +129,9 @@ FieldRefusal CheckRoom(const Furniture& f, const RoomParams& p) {
     for (int i = 0; i < 3; ++i)
         if (!PositionAccepted(positions[i])) return Refused(static_cast<RoomField>(4 + i), kPositionOutOfLimits);
     if (p.width - 2 * p.wall <= 0) return Refused(RoomField::Width, "camera trebuie sa fie mai lata decat doi pereti");
-    if (p.depth - p.wall <= 0) return Refused(RoomField::Depth, "camera trebuie sa fie mai adanca decat un perete");
+    // The side walls are as deep as the room inside.
+    if (!SizeKept(p.depth - p.wall))
+        return Refused(RoomField::Depth, "camera trebuie sa fie mai adanca decat un perete");
     if (!HasPlace(f)) return {}; // the tables refuse it; no boxes to look at
     // The boxes as the scene would store them around this furniture; the
     // position field of the axis they leave the limit on is the one to change.

@@ -21,6 +21,8 @@ constexpr int kOnMaxZ[6][4] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {0, 0, 1, 1}, {1, 1, 
 bool InTable(int i) { return i >= 0 && i < Scene3D::kPointSlots; }
 } // namespace
 
+double Scene3D::Stored(double v) { return std::fpclassify(v) == FP_SUBNORMAL ? 0.0 : v; }
+
 void Scene3D::Init() {
     observerX = 0;
     observerY = 0;
@@ -83,9 +85,9 @@ bool Scene3D::AddBox(double x, double y, double z, double sx, double sy, double 
         {x0, y0, z0}, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1}, {x0, y1, z0},
     };
     for (int k = 0; k < 24; ++k) {
-        X[v + k] = pts[k][0];
-        Y[v + k] = pts[k][1];
-        Z[v + k] = pts[k][2];
+        X[v + k] = Stored(pts[k][0]);
+        Y[v + k] = Stored(pts[k][1]);
+        Z[v + k] = Stored(pts[k][2]);
     }
     pointCount += 24;
     UpdateObjectCentreUnchecked(n);
@@ -101,9 +103,9 @@ void Scene3D::MoveObject(int piece, double dx, double dy, double dz) {
     const bool my = dy != 0.0 && !std::isnan(dy);
     const bool mz = dz != 0.0 && !std::isnan(dz);
     ForEachPoint(piece, [&](int i) {
-        if (mx) X[i] += dx;
-        if (my) Y[i] += dy;
-        if (mz) Z[i] += dz;
+        if (mx) X[i] = Stored(X[i] + dx);
+        if (my) Y[i] = Stored(Y[i] + dy);
+        if (mz) Z[i] = Stored(Z[i] + dz);
     });
     UpdateObjectCentre(piece);
     UpdateModelCentre();
@@ -112,9 +114,9 @@ void Scene3D::MoveObject(int piece, double dx, double dy, double dz) {
 void Scene3D::ScaleObject(int piece, double cx, double cy, double cz, double kx, double ky, double kz) {
     if (!ValidPiece(piece)) return;
     ForEachPoint(piece, [&](int i) {
-        if (kx != 1.0) X[i] = (X[i] - cx) * kx + cx;
-        if (ky != 1.0) Y[i] = (Y[i] - cy) * ky + cy;
-        if (kz != 1.0) Z[i] = (Z[i] - cz) * kz + cz;
+        if (kx != 1.0) X[i] = Stored((X[i] - cx) * kx + cx);
+        if (ky != 1.0) Y[i] = Stored((Y[i] - cy) * ky + cy);
+        if (kz != 1.0) Z[i] = Stored((Z[i] - cz) * kz + cz);
     });
 }
 
@@ -135,9 +137,9 @@ void Scene3D::SetObjectSize(int piece, double sx, double sy, double sz) {
     const int v = faceFirst[piece][0];
     if (!InTable(v)) return;
     const double bx = X[v], by = Y[v], bz = Z[v];
-    if (sx != 0.0) ForBoxSide(*this, piece, kOnMaxX, 1, [&](int i) { X[i] = bx + sx; });
-    if (sy != 0.0) ForBoxSide(*this, piece, kOnMaxY, 1, [&](int i) { Y[i] = by + sy; });
-    if (sz != 0.0) ForBoxSide(*this, piece, kOnMaxZ, 1, [&](int i) { Z[i] = bz + sz; });
+    if (sx != 0.0) ForBoxSide(*this, piece, kOnMaxX, 1, [&](int i) { X[i] = Stored(bx + sx); });
+    if (sy != 0.0) ForBoxSide(*this, piece, kOnMaxY, 1, [&](int i) { Y[i] = Stored(by + sy); });
+    if (sz != 0.0) ForBoxSide(*this, piece, kOnMaxZ, 1, [&](int i) { Z[i] = Stored(bz + sz); });
     UpdateObjectCentre(piece);
     UpdateModelCentre();
 }
@@ -145,9 +147,9 @@ void Scene3D::SetObjectSize(int piece, double sx, double sy, double sz) {
 void Scene3D::StretchObject(bool minSide, int piece, double dx, double dy, double dz) {
     if (!ValidPiece(piece)) return;
     const int side = minSide ? 0 : 1;
-    if (dx != 0.0) ForBoxSide(*this, piece, kOnMaxX, side, [&](int i) { X[i] += dx; });
-    if (dy != 0.0) ForBoxSide(*this, piece, kOnMaxY, side, [&](int i) { Y[i] += dy; });
-    if (dz != 0.0) ForBoxSide(*this, piece, kOnMaxZ, side, [&](int i) { Z[i] += dz; });
+    if (dx != 0.0) ForBoxSide(*this, piece, kOnMaxX, side, [&](int i) { X[i] = Stored(X[i] + dx); });
+    if (dy != 0.0) ForBoxSide(*this, piece, kOnMaxY, side, [&](int i) { Y[i] = Stored(Y[i] + dy); });
+    if (dz != 0.0) ForBoxSide(*this, piece, kOnMaxZ, side, [&](int i) { Z[i] = Stored(Z[i] + dz); });
     UpdateObjectCentre(piece);
     UpdateModelCentre();
 }

@@ -35,6 +35,11 @@ public:
     std::int32_t current = 0;
     std::uint8_t currentFillStyle = 0;
 
+    // What a corner coordinate is stored as: a value nearer to 0 than the
+    // smallest normal double is 0, so no position differs from a round
+    // hundredth by an amount no export, field or sum can carry.
+    static double Stored(double v);
+
     // --- operations ---
     void Init();
     void Clear();

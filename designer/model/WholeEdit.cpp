@@ -137,9 +137,9 @@ template <class Map> void RebuildMapped(Scene3D& s, Map map) {
                 if (!InTable(from)) break;
                 double x = old->X[from], y = old->Y[from], z = old->Z[from];
                 map(x, y, z);
-                s.X[s.pointCount] = x;
-                s.Y[s.pointCount] = y;
-                s.Z[s.pointCount] = z;
+                s.X[s.pointCount] = Scene3D::Stored(x);
+                s.Y[s.pointCount] = Scene3D::Stored(y);
+                s.Z[s.pointCount] = Scene3D::Stored(z);
                 ++s.pointCount;
             }
             s.facePoints[n][f] = k;

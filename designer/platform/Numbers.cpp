@@ -145,7 +145,8 @@ std::optional<int> ParseInt(const std::string& s) {
     const char* b = s.data();
     const char* e = s.data() + s.size();
     if (*b == '+') ++b;
-    if (b == e) return std::nullopt;
+    // One sign only: from_chars would take the "-" of "+-5" as a second one.
+    if (b == e || (b != s.data() && *b == '-')) return std::nullopt;
     int out = 0;
     auto [p, ec] = std::from_chars(b, e, out);
     if (ec != std::errc() || p != e) return std::nullopt;
@@ -158,6 +159,14 @@ std::string RemoveBlanks(const std::string& s) {
     for (char c : s)
         if (c != ' ' && c != '\t') out += c;
     return out;
+}
+
+std::string CountText(long long n, const std::string& one, const std::string& many) {
+    const std::string number = std::to_string(n);
+    if (n == 1 || n == -1) return number + " " + one;
+    const long long lastTwo = (n < 0 ? -(n % 100) : n % 100);
+    const bool de = (n >= 20 || n <= -20) && (lastTwo == 0 || lastTwo >= 20);
+    return number + (de ? " de " : " ") + many;
 }
 
 } // namespace zv

@@ -1,12 +1,14 @@
 #include "Picture.h"
 
+#include "fileio/WholeFile.h"
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio> // before jpeglib.h, which uses FILE
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
+#include <optional>
 #include <vector>
 
 #include <jpeglib.h>
@@ -45,47 +47,43 @@ bool TooManyPixels(std::uint64_t w, std::uint64_t h) {
 
 constexpr const char* kNoMemory = "Memorie insuficienta pentru poza.";
 
-bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
+// A picture that could not be read: what went wrong and the size its header
+// claims. The words come once the caller's file name is known.
+struct Problem {
+    PictureFault fault = PictureFault::NotAPicture;
+    long long width = 0, height = 0;
+};
+using Outcome = std::optional<Problem>; // empty when the picture was read
+
+Outcome Refused(PictureFault fault, long long width = 0, long long height = 0) { return Problem{fault, width, height}; }
+
+PictureResult Told(const Outcome& o, const std::string& file) {
+    if (!o) return Ok();
+    return Fail(PictureFaultText(o->fault, file, o->width, o->height));
+}
+
+Outcome ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return Refused(PictureFault::CannotOpen);
     bytes.clear();
     unsigned char buf[65536];
     std::size_t n = 0;
-    bool ok = true;
+    Outcome o;
     try {
         while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.insert(bytes.end(), buf, buf + n);
-        ok = !std::ferror(f);
+        if (std::ferror(f)) o = Refused(PictureFault::CannotRead);
     } catch (const std::bad_alloc&) {
-        ok = false;
+        o = Refused(PictureFault::NoMemory);
     }
     std::fclose(f);
-    return ok;
+    return o;
 }
 
-// Writes next to the target and renames into place, so a failed write never
-// leaves half a picture under the user's name.
+// Through the programs' one writer: a failed write never leaves half a
+// picture under the user's name, and says why, naming the file.
 PictureResult WriteWholeFile(const std::string& path, const unsigned char* data, std::size_t size) {
-    const std::string tmp = path + ".part";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return Fail("Fisierul \"" + path + "\" nu poate fi creat.");
-    const bool wrote = std::fwrite(data, 1, size, f) == size;
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed) {
-        std::remove(tmp.c_str());
-        return Fail("Eroare la scrierea fisierului \"" + path + "\".");
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        return Fail("Eroare la scrierea fisierului \"" + path + "\".");
-    }
-    return Ok();
-}
-
-PictureResult WithName(PictureResult r, const std::string& path) {
-    if (!r.ok) r.error += " (" + path + ")";
-    return r;
+    const std::string error = WriteWholeFileText(path, {reinterpret_cast<const char*>(data), size});
+    return error.empty() ? Ok() : Fail(error);
 }
 
 bool LooksLikeBmp(const unsigned char* d, std::size_t n) { return n >= 2 && d[0] == 'B' && d[1] == 'M'; }
@@ -103,8 +101,8 @@ QImage NewImage(int w, int h) {
 struct JpegError {
     jpeg_error_mgr mgr;
     std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
     bool damaged; // a warning that means pixels are missing or wrong
+    bool tooManyScans;
     // The compressor's output buffer, here so it is still known after a longjmp.
     unsigned char* buffer;
     unsigned long bufferSize;
@@ -112,7 +110,6 @@ struct JpegError {
 
 [[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
     auto* e = reinterpret_cast<JpegError*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, e->message);
     std::longjmp(e->jump, 1);
 }
 
@@ -130,7 +127,6 @@ void JpegDecodeWarning(j_common_ptr cinfo, int level) {
     cinfo->err->num_warnings++;
     if (HarmlessWarning(cinfo->err->msg_code)) return;
     auto* e = reinterpret_cast<JpegError*>(cinfo->err);
-    (*cinfo->err->format_message)(cinfo, e->message);
     e->damaged = true;
     std::longjmp(e->jump, 1);
 }
@@ -146,30 +142,60 @@ void InitJpegError(JpegError& e, void (*warning)(j_common_ptr, int)) {
     e.mgr.error_exit = JpegErrorExit;
     e.mgr.emit_message = warning;
     e.mgr.output_message = JpegOutputMessage;
-    e.message[0] = 0;
     e.damaged = false;
+    e.tooManyScans = false;
     e.buffer = nullptr;
     e.bufferSize = 0;
 }
 
-std::string JpegDecodeError(const JpegError& e) {
-    if (e.damaged) return std::string("Damaged JPEG data: ") + e.message;
-    // Over the memory cap: a progressive file too large to hold.
-    if (e.mgr.msg_code == JERR_NO_BACKING_STORE || e.mgr.msg_code == JERR_OUT_OF_MEMORY) return kNoMemory;
-    return std::string("Invalid JPEG data: ") + e.message;
+// libjpeg's errors in the words of PictureFaultText; any other is "not a
+// valid JPEG".
+PictureFault JpegFaultOf(const JpegError& e) {
+    if (e.tooManyScans) return PictureFault::TooManyScans;
+    if (e.damaged) return PictureFault::Damaged;
+    switch (e.mgr.msg_code) {
+    case JERR_NO_BACKING_STORE: // over the memory cap: a progressive file too large to hold
+    case JERR_OUT_OF_MEMORY: return PictureFault::NoMemory;
+    case JERR_INPUT_EOF:
+    case JERR_INPUT_EMPTY: return PictureFault::Damaged;
+    case JERR_IMAGE_TOO_BIG: return PictureFault::TooWideForJpeg;
+    case JERR_EMPTY_IMAGE: return PictureFault::Empty;
+    case JERR_ARITH_NOTIMPL:
+    case JERR_BAD_PRECISION:
+    case JERR_CCIR601_NOTIMPL:
+    case JERR_COMPONENT_COUNT:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_FRACT_SAMPLE_NOTIMPL:
+    case JERR_NOT_COMPILED:
+    case JERR_SOF_UNSUPPORTED: return PictureFault::UnsupportedJpeg;
+    default: return PictureFault::NotJpeg;
+    }
+}
+
+// libjpeg calls this between the bands of rows it reads, in every scan; the
+// scan it has come to is counted by the decompressor. Refused as soon as one
+// past the limit begins, before its data is decoded.
+void LimitScans(j_common_ptr cinfo) {
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxJpegScans) return;
+    auto* e = reinterpret_cast<JpegError*>(cinfo->err);
+    e->tooManyScans = true;
+    std::longjmp(e->jump, 1);
 }
 
 // The decoding itself; kept free of objects with destructors between setjmp
 // and longjmp.
-bool DecodeJpegInto(const unsigned char* data, std::size_t size, QImage& out, std::string& error) {
+bool DecodeJpegInto(const unsigned char* data, std::size_t size, QImage& out, Problem& problem) {
     jpeg_decompress_struct cinfo;
     JpegError err;
     InitJpegError(err, JpegDecodeWarning);
     cinfo.err = &err.mgr;
+    jpeg_progress_mgr progress{};
+    progress.progress_monitor = LimitScans;
     QImage* volatile img = nullptr;
     unsigned char* volatile cmykRow = nullptr;
     if (setjmp(err.jump)) {
-        error = JpegDecodeError(err);
+        // The sizes are known once the frame header is read (0 before).
+        problem = {JpegFaultOf(err), cinfo.image_width, cinfo.image_height};
         jpeg_destroy_decompress(&cinfo);
         delete img;
         delete[] cmykRow;
@@ -177,12 +203,13 @@ bool DecodeJpegInto(const unsigned char* data, std::size_t size, QImage& out, st
     }
     jpeg_create_decompress(&cinfo);
     cinfo.mem->max_memory_to_use = static_cast<long>(kMaxJpegMemory);
+    cinfo.progress = &progress;
     jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
     jpeg_read_header(&cinfo, TRUE);
     // Before jpeg_start_decompress, which is where a progressive file takes
     // memory for all its coefficients.
     if (TooManyPixels(cinfo.image_width, cinfo.image_height)) {
-        error = PictureTooLargeText(cinfo.image_width, cinfo.image_height);
+        problem = {PictureFault::TooLarge, cinfo.image_width, cinfo.image_height};
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
@@ -191,14 +218,14 @@ bool DecodeJpegInto(const unsigned char* data, std::size_t size, QImage& out, st
     jpeg_calc_output_dimensions(&cinfo);
     const std::uint64_t w = cinfo.output_width, h = cinfo.output_height;
     if (w == 0 || h == 0) {
-        error = "Invalid JPEG data: empty picture";
+        problem = {PictureFault::Empty, cinfo.image_width, cinfo.image_height};
         jpeg_destroy_decompress(&cinfo);
         return false;
     }
     img = new (std::nothrow) QImage(NewImage(static_cast<int>(w), static_cast<int>(h)));
     if (cmyk) cmykRow = new (std::nothrow) unsigned char[w * 4];
     if (!img || img->isNull() || (cmyk && !cmykRow)) {
-        error = kNoMemory;
+        problem = {PictureFault::NoMemory, cinfo.image_width, cinfo.image_height};
         jpeg_destroy_decompress(&cinfo);
         delete img;
         delete[] cmykRow;
@@ -227,7 +254,7 @@ bool DecodeJpegInto(const unsigned char* data, std::size_t size, QImage& out, st
     jpeg_destroy_decompress(&cinfo);
     delete[] cmykRow;
     if (!whole) {
-        error = "Truncated JPEG data";
+        problem = {PictureFault::Damaged, static_cast<long long>(w), static_cast<long long>(h)};
         delete img;
         return false;
     }
@@ -242,7 +269,7 @@ bool EncodeJpegInto(const QImage& src, std::vector<unsigned char>& bytes, std::s
     InitJpegError(err, JpegEncodeWarning);
     cinfo.err = &err.mgr;
     if (setjmp(err.jump)) {
-        error = std::string("Poza nu poate fi scrisa ca JPEG: ") + err.message;
+        error = "Poza nu poate fi scrisa ca JPEG.";
         jpeg_destroy_compress(&cinfo);
         std::free(err.buffer);
         return false;
@@ -276,22 +303,24 @@ QImage AsRgb32(const QImage& img) {
     return img.format() == QImage::Format_RGB32 ? img : img.convertToFormat(QImage::Format_RGB32);
 }
 
-} // namespace
-
-std::string PictureTooLargeText(long long width, long long height) {
-    return "Poza este prea mare: " + std::to_string(width) + " x " + std::to_string(height) + " pixeli (cel mult " +
-           std::to_string(kMaxPicturePixels / (1024 * 1024)) + " megapixeli).";
+Outcome DecodeJpegBytes(const unsigned char* data, std::size_t size, QImage& out) {
+    if (!data || size < 4 || !LooksLikeJpeg(data, size)) return Refused(PictureFault::NotJpeg);
+    Problem problem;
+    QImage img;
+    if (!DecodeJpegInto(data, size, img, problem)) return problem;
+    out = std::move(img);
+    return {};
 }
 
 // ---- BMP ----
 
-PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out) {
-    if (!data || size < 14 + 12) return Fail("Truncated BMP header");
-    if (!LooksLikeBmp(data, size)) return Fail("Not a BMP file");
+Outcome DecodeBmpBytes(const unsigned char* data, std::size_t size, QImage& out) {
+    if (!data || !LooksLikeBmp(data, size)) return Refused(PictureFault::NotBmp);
+    if (size < 14 + 12) return Refused(PictureFault::Damaged);
     const std::uint64_t pixelOffset = U32(data + 10);
     const std::uint32_t headerSize = U32(data + 14);
-    if (headerSize != 12 && headerSize < 40) return Fail("Unsupported BMP header");
-    if (14 + static_cast<std::uint64_t>(headerSize) > size) return Fail("Truncated BMP header");
+    if (headerSize != 12 && headerSize < 40) return Refused(PictureFault::UnsupportedBmp);
+    if (14 + static_cast<std::uint64_t>(headerSize) > size) return Refused(PictureFault::Damaged);
     const unsigned char* ih = data + 14;
     std::int64_t width = 0, height = 0;
     unsigned bpp = 0, compression = 0;
@@ -310,15 +339,16 @@ PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out
         coloursUsed = U32(ih + 32);
     }
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        return Fail("Unsupported BMP bits per pixel");
+        return Refused(PictureFault::UnsupportedBmp);
     // 0 is plain RGB; 3 gives channel masks for 16- and 32-bit pixels.
     if (compression != 0 && !(compression == 3 && (bpp == 16 || bpp == 32)))
-        return Fail("Compressed BMP files are not supported");
+        return Refused(PictureFault::UnsupportedBmp);
     const bool topDown = height < 0;
     if (topDown) height = -height;
-    if (width <= 0 || height <= 0) return Fail("Invalid BMP size");
+    if (width == 0 || height == 0) return Refused(PictureFault::Empty, width, height);
+    if (width < 0) return Refused(PictureFault::Damaged);
     if (TooManyPixels(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height)))
-        return Fail(PictureTooLargeText(width, height));
+        return Refused(PictureFault::TooLarge, width, height);
 
     // Channel masks: defaults for plain files, from the header or right after it.
     std::uint32_t masks[3] = {0x00FF0000u, 0x0000FF00u, 0x000000FFu};
@@ -330,7 +360,7 @@ PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out
     std::uint64_t paletteStart = 14 + static_cast<std::uint64_t>(headerSize);
     if (compression == 3) {
         const std::uint64_t at = headerSize >= 52 ? 14 + 40 : paletteStart;
-        if (at + 12 > size) return Fail("Truncated BMP header");
+        if (at + 12 > size) return Refused(PictureFault::Damaged);
         for (int i = 0; i < 3; ++i) masks[i] = U32(data + at + 4 * i);
         if (headerSize < 52) paletteStart += 12;
     }
@@ -346,7 +376,7 @@ PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out
             const std::uint64_t fit = (pixelOffset - paletteStart) / paletteEntrySize;
             if (fit < entries) entries = fit;
         }
-        if (entries > room) return Fail("Error reading palette");
+        if (entries > room) return Refused(PictureFault::Damaged);
         palette.resize(entries);
         for (std::uint64_t i = 0; i < entries; ++i) {
             const unsigned char* p = data + paletteStart + i * paletteEntrySize;
@@ -358,10 +388,10 @@ PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out
     const std::uint64_t pixelBytes = rowBytes * static_cast<std::uint64_t>(height);
     std::uint64_t start = pixelOffset;
     if (start == 0) start = paletteStart + palette.size() * paletteEntrySize;
-    if (start > size || pixelBytes > size - start) return Fail("Error reading bitmap data");
+    if (start > size || pixelBytes > size - start) return Refused(PictureFault::Damaged, width, height);
 
     QImage img = NewImage(static_cast<int>(width), static_cast<int>(height));
-    if (img.isNull()) return Fail(kNoMemory);
+    if (img.isNull()) return Refused(PictureFault::NoMemory, width, height);
 
     // A channel of any width, up to all 32 bits, scaled to 0..255.
     struct Channel {
@@ -422,14 +452,58 @@ PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out
         }
     }
     out = std::move(img);
-    return Ok();
+    return {};
 }
 
-PictureResult LoadBmp(const std::string& path, QImage& out) {
+// The whole file read, then decoded by `decode`.
+template <class Decode> PictureResult LoadFile(const std::string& path, QImage& out, Decode decode) {
     std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) return Fail("Error opening \"" + path + "\"");
-    return WithName(DecodeBmp(bytes.data(), bytes.size(), out), path);
+    Outcome o = ReadWholeFile(path, bytes);
+    if (!o) o = decode(bytes.data(), bytes.size(), out);
+    return Told(o, path);
 }
+
+} // namespace
+
+std::string PictureFaultText(PictureFault fault, const std::string& file, long long width, long long height) {
+    const std::string quoted = "\"" + file + "\"";
+    const std::string from = file.empty() ? "" : " din fisierul " + quoted;
+    const std::string head = "Poza" + from;
+    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixeli";
+    switch (fault) {
+    case PictureFault::CannotOpen: return "Nu pot deschide fisierul " + quoted + ".";
+    case PictureFault::CannotRead: return "Nu pot citi fisierul " + quoted + ".";
+    case PictureFault::NotAPicture: return "Fisierul " + quoted + " nu este o poza BMP sau JPEG.";
+    case PictureFault::NotBmp: return head + " nu poate fi citita: nu este o poza BMP valida.";
+    case PictureFault::NotJpeg: return head + " nu poate fi citita: nu este o poza JPEG valida.";
+    case PictureFault::Damaged: return head + " este deteriorata sau incompleta.";
+    case PictureFault::UnsupportedBmp:
+        return head + " nu poate fi citita: este un fel de BMP pe care programul nu il cunoaste.";
+    case PictureFault::UnsupportedJpeg:
+        return head + " nu poate fi citita: este un fel de JPEG pe care programul nu il cunoaste.";
+    case PictureFault::Empty: return head + " nu are niciun punct.";
+    case PictureFault::TooLarge:
+        return head + " este prea mare: " + size + " (cel mult " + std::to_string(kMaxPicturePixels / (1024 * 1024)) +
+               " megapixeli).";
+    case PictureFault::TooWideForJpeg:
+        return head + " este prea mare: " + size + " (cel mult " + std::to_string(kMaxJpegSide) + " pixeli pe latura).";
+    case PictureFault::TooManyScans:
+        return head + " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult " +
+               std::to_string(kMaxJpegScans) + ").";
+    case PictureFault::NoMemory: break;
+    }
+    return "Nu este destula memorie pentru poza" + from + ".";
+}
+
+std::string PictureTooLargeText(long long width, long long height) {
+    return PictureFaultText(PictureFault::TooLarge, {}, width, height);
+}
+
+PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out) {
+    return Told(DecodeBmpBytes(data, size, out), {});
+}
+
+PictureResult LoadBmp(const std::string& path, QImage& out) { return LoadFile(path, out, DecodeBmpBytes); }
 
 std::vector<unsigned char> EncodeBmp(const QImage& source) {
     const QImage img = AsRgb32(source);
@@ -482,19 +556,10 @@ PictureResult SaveBmp(const std::string& path, const QImage& img) {
 // ---- JPEG ----
 
 PictureResult DecodeJpeg(const unsigned char* data, std::size_t size, QImage& out) {
-    if (!data || size < 4 || !LooksLikeJpeg(data, size)) return Fail("Not a JPEG file");
-    std::string error;
-    QImage img;
-    if (!DecodeJpegInto(data, size, img, error)) return Fail(error);
-    out = std::move(img);
-    return Ok();
+    return Told(DecodeJpegBytes(data, size, out), {});
 }
 
-PictureResult LoadJpeg(const std::string& path, QImage& out) {
-    std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) return Fail("Error opening \"" + path + "\"");
-    return WithName(DecodeJpeg(bytes.data(), bytes.size(), out), path);
-}
+PictureResult LoadJpeg(const std::string& path, QImage& out) { return LoadFile(path, out, DecodeJpegBytes); }
 
 PictureResult EncodeJpeg(const QImage& source, std::vector<unsigned char>& bytes) {
     if (source.isNull() || source.width() <= 0 || source.height() <= 0) return Fail("Nu exista imagine de salvat.");
@@ -517,11 +582,11 @@ PictureResult SaveJpeg(const std::string& path, const QImage& img) {
 // ---- by name or content ----
 
 PictureResult LoadPicture(const std::string& path, QImage& out) {
-    std::vector<unsigned char> bytes;
-    if (!ReadWholeFile(path, bytes)) return Fail("Error opening \"" + path + "\"");
-    if (LooksLikeBmp(bytes.data(), bytes.size())) return WithName(DecodeBmp(bytes.data(), bytes.size(), out), path);
-    if (LooksLikeJpeg(bytes.data(), bytes.size())) return WithName(DecodeJpeg(bytes.data(), bytes.size(), out), path);
-    return Fail("Unknown picture format (" + path + ")");
+    return LoadFile(path, out, [](const unsigned char* data, std::size_t size, QImage& img) -> Outcome {
+        if (LooksLikeBmp(data, size)) return DecodeBmpBytes(data, size, img);
+        if (LooksLikeJpeg(data, size)) return DecodeJpegBytes(data, size, img);
+        return Refused(PictureFault::NotAPicture);
+    });
 }
 
 PictureResult SavePicture(const std::string& path, const QImage& img) {

@@ -196,7 +196,7 @@ void Build(Furniture& f, AtlasPixels& pixels, const AtlasOptions& opt, AtlasBuil
         if (!pr.ok || pic.isNull() || pic.width() <= 0 || pic.height() <= 0) {
             // The slot stays white; its pieces are drawn in their colour.
             r.errors.push_back("Textura nu poate fi incarcata:\n" +
-                               (pr.ok ? "Fisier fara imagine: " + files[i] : pr.error));
+                               (pr.ok ? PictureFaultText(PictureFault::Empty, files[i]) : pr.error));
             t.width[i] = t.height[i] = 0;
             DropSlot(f, k);
             continue;
@@ -289,15 +289,17 @@ PictureResult JpgToBmp(const std::string& source, const std::string& destination
 }
 
 PictureResult LoadBitmapFile(const std::string& name, AtlasPixels& out) {
+    const auto refused = [&name](PictureFault fault) { return PictureResult{false, PictureFaultText(fault, name)}; };
     std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (!f) return {false, "Error opening \"" + name + "\""};
+    if (!f) return refused(PictureFault::CannotOpen);
     struct Closer {
         std::FILE* f;
         ~Closer() { std::fclose(f); }
     } closer{f};
     unsigned char hdr[54];
-    if (std::fread(hdr, 1, sizeof hdr, f) != sizeof hdr || hdr[0] != 'B' || hdr[1] != 'M')
-        return {false, "Error reading bitmap header"};
+    const std::size_t got = std::fread(hdr, 1, sizeof hdr, f);
+    if (got < 2 || hdr[0] != 'B' || hdr[1] != 'M') return refused(PictureFault::NotBmp);
+    if (got != sizeof hdr) return refused(PictureFault::Damaged);
     auto u32 = [&](int at) {
         return static_cast<std::uint32_t>(hdr[at]) | (static_cast<std::uint32_t>(hdr[at + 1]) << 8) |
                (static_cast<std::uint32_t>(hdr[at + 2]) << 16) | (static_cast<std::uint32_t>(hdr[at + 3]) << 24);
@@ -308,22 +310,23 @@ PictureResult LoadBitmapFile(const std::string& name, AtlasPixels& out) {
     const std::uint32_t compression = u32(30);
     if (infoSize < 40 || bpp != 24 || compression != 0 || width <= 0 || height <= 0 || width > 1 << 20 ||
         height > 1 << 20 || offset < 54)
-        return {false, "Unsupported bitmap: only uncompressed 24-bit BMP files are read"};
+        return refused(PictureFault::UnsupportedBmp); // only the uncompressed 24-bit file JpgToBmp writes
     const std::uint64_t rowBytes = (static_cast<std::uint64_t>(width) * 3 + 3) / 4 * 4;
     const std::uint64_t size = rowBytes * static_cast<std::uint64_t>(height);
+    if (size > (std::uint64_t(1) << 31)) return refused(PictureFault::UnsupportedBmp);
     // The file must hold every row before the block is allocated.
-    if (std::fseek(f, 0, SEEK_END) != 0) return {false, "Error reading bitmap data"};
+    if (std::fseek(f, 0, SEEK_END) != 0) return refused(PictureFault::CannotRead);
     const long fileSize = std::ftell(f);
     if (fileSize < 0 || static_cast<std::uint64_t>(fileSize) < offset ||
-        static_cast<std::uint64_t>(fileSize) - offset < size || size > (std::uint64_t(1) << 31))
-        return {false, "Error reading bitmap data"};
-    if (std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0) return {false, "Error reading bitmap data"};
+        static_cast<std::uint64_t>(fileSize) - offset < size)
+        return refused(PictureFault::Damaged);
+    if (std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0) return refused(PictureFault::CannotRead);
     AtlasPixels px;
     px.width = width;
     px.height = height;
     px.rowBytes = static_cast<int>(rowBytes);
     px.rgb.resize(size);
-    if (std::fread(px.rgb.data(), 1, size, f) != size) return {false, "Error reading bitmap data"};
+    if (std::fread(px.rgb.data(), 1, size, f) != size) return refused(PictureFault::CannotRead);
     // Blue-green-red to red-green-blue, row by row past the padding.
     for (std::uint64_t row = 0; row < static_cast<std::uint64_t>(height); ++row) {
         unsigned char* p = px.rgb.data() + row * rowBytes;

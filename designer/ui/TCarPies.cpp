@@ -357,30 +357,35 @@ void TCarPies::ShowPieceValue(int k, QLineEdit* source) {
     if (source != fields_[k]) source->setText(fields_[k]->text());
 }
 
-TCarPies::FieldLeft TCarPies::LeaveValue(int k, QLineEdit* source) {
+TCarPies::FieldLeft TCarPies::LeaveValue(int k, QLineEdit* source, const QString& label) {
     TMain* m = Main();
     const int c = Piece();
     if (c < 0 || k < 0 || k > 5) {
         EndTypingRun();
         return {};
     }
-    const auto v = ParseField(source->text().toStdString());
-    if (!v) {
-        if (run_ == source) EndTypingRun();
-        source->setText("0");
-        return {};
+    const std::string text = source->text().toStdString();
+    const auto v = ParseField(text);
+    if (v) {
+        const Scene3D::Box b = m->model.scene.PieceBox(c);
+        const double shown[6] = {b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0, b.x0, b.y0, b.z0};
+        // A field left as the piece shows it refuses nothing, whatever the piece holds.
+        const bool untouched = text == FormatField(shown[k]);
+        if (untouched || PieceFieldAccepted(m->model.scene, c, static_cast<Axis>(k % 3), k >= 3, *v)) {
+            if (run_ == source) EndTypingRun();
+            // A position is stored as the scene keeps it (1e-320 is 0): the field shows that.
+            if (!untouched && k >= 3 && *v != shown[k]) ShowPieceValue(k, source);
+            return {};
+        }
     }
-    const Scene3D::Box b = m->model.scene.PieceBox(c);
-    const double shown[6] = {b.x1 - b.x0, b.y1 - b.y0, b.z1 - b.z0, b.x0, b.y0, b.z0};
-    // A field left as the piece shows it refuses nothing, whatever the piece holds.
-    const bool untouched = source->text().toStdString() == FormatField(shown[k]);
-    if (untouched || PieceFieldAccepted(m->model.scene, c, static_cast<Axis>(k % 3), k >= 3, *v)) {
-        if (run_ == source) EndTypingRun();
-        return {};
-    }
+    // Refused, or not a number: what the run of typing changed on the way
+    // ("17" on the way to "17,5") is taken back whole.
     const FieldLeft r = TakeBackRun(source);
     ShowPieceValue(k, source);
-    ShowError(k < 3 ? kPieceSizeRefused : kPiecePositionRefused);
+    if (v)
+        ShowError(k < 3 ? kPieceSizeRefused : kPiecePositionRefused);
+    else if (text.find_first_not_of(" \t") != std::string::npos) // an emptied field just shows the value again
+        ShowError(FieldRefusalMessage(label.toStdString(), kNotANumber));
     return r;
 }
 
@@ -391,7 +396,10 @@ TCarPies::FieldLeft TCarPies::DropValue(int k, QLineEdit* source) {
     return r;
 }
 
-void TCarPies::FieldExit(int k) { LeaveValue(k, fields_[k]); }
+void TCarPies::FieldExit(int k) {
+    const QLabel* labels[6] = {Label3, Label4, Label5, Label6, Label7, Label8};
+    LeaveValue(k, fields_[k], labels[k]->text());
+}
 
 bool TCarPies::eventFilter(QObject* watched, QEvent* e) {
     const auto field = [&] {
@@ -468,7 +476,7 @@ PictureResult TCarPies::TexturePicture(const std::string& file, QImage& out) {
         QImage full;
         t.result = LoadPicture(file, full);
         if (t.result.ok && (full.isNull() || full.width() <= 0 || full.height() <= 0))
-            t.result = {false, "Fisier fara imagine: " + file};
+            t.result = {false, PictureFaultText(PictureFault::Empty, file)};
         // The swatch is small: keep only what it shows.
         if (t.result.ok)
             t.picture = full.scaled(Image2->width() * 2, Image2->height() * 2, Qt::IgnoreAspectRatio,

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QString>
 #include <memory>
 #include <string>
 
@@ -109,10 +110,11 @@ public:
         bool refused = false;        // the text was refused and the run taken back
         bool snapshotUndone = false; // the run taken back had taken the snapshot
     };
-    // Leaving `source`: a text that is not a number shows "0"; one that is
-    // refused takes the run back (the piece and the undo level as they were
-    // before it), says why once, and `source` shows the piece's value again.
-    FieldLeft LeaveValue(int k, QLineEdit* source);
+    // Leaving `source` (its label `label`): a number that is refused, or a
+    // text that is not a number, takes the run back (the piece and the undo
+    // level as they were before it), says why once naming the field, and
+    // `source` shows the piece's value again. An emptied field only shows it.
+    FieldLeft LeaveValue(int k, QLineEdit* source, const QString& label);
     // Escape in `source`: what was typed there dropped, the run taken back.
     FieldLeft DropValue(int k, QLineEdit* source);
 

@@ -121,7 +121,8 @@ void TRedimensionarePiesa::SizeTyped(int k) {
 void TRedimensionarePiesa::SizeLeft(int k) {
     TCarPies* w = Forms().CarPies;
     if (!w) return;
-    const TCarPies::FieldLeft r = w->LeaveValue(k, fields_[k]);
+    const QLabel* labels[3] = {Label2, Label3, Label4};
+    const TCarPies::FieldLeft r = w->LeaveValue(k, fields_[k], labels[k]->text());
     if (!r.refused) return;
     TProiect* p = Forms().Proiect;
     if (r.snapshotUndone) {

@@ -258,7 +258,22 @@ TEST(Carcass, DimensionsThatGiveNoBoardAreRefused) {
     };
     const Case cases[] = {
         {"W = 30 with G = 18: the top and bottom between the sides", [](CarcassInput& s) { s.W = 30; }, false},
-        {"W = 2G", [](CarcassInput& s) { s.W = 36; }, false},
+        {"W = 2G, every board over the sides and no plinth: only the sides meeting",
+         [](CarcassInput& s) {
+             s.W = 36;
+             s.topOver = s.bottomOver = true;
+             s.S = 0;
+         },
+         false},
+        {"W = 2G + 1, every board over the sides and no plinth: 1 mm between the sides",
+         [](CarcassInput& s) {
+             s.W = 37;
+             s.topOver = s.bottomOver = true;
+             s.S = 0;
+         },
+         true},
+        {"a back too thin to cut", [](CarcassInput& s) { s.P = 0.005; }, false},
+        {"a back a hundredth thick", [](CarcassInput& s) { s.P = 0.01; }, true},
         {"narrow, every board over the sides: the sides overlap",
          [](CarcassInput& s) {
              s.W = 30;

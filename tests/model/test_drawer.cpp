@@ -85,6 +85,9 @@ TEST(Drawer, SizesThatMakeNoDrawerAreRefused) {
         {"no bottom", [](DrawerInput& i) { i.bottomThickness = 0; }, F::BottomThickness, kSize},
         {"no sides", [](DrawerInput& i) { i.sideThickness = -1; }, F::SideThickness, kSize},
         {"NaN width", [](DrawerInput& i) { i.width = std::nan(""); }, F::Width, kSize},
+        // Too thin to cut: named on the thickness typed, not on the front it sits in.
+        {"bottom 1e-320", [](DrawerInput& i) { i.bottomThickness = 1e-320; }, F::BottomThickness, kSize},
+        {"sides 0.005", [](DrawerInput& i) { i.sideThickness = 0.005; }, F::SideThickness, kSize},
         {"negative left", [](DrawerInput& i) { i.left = -1; }, F::Left, kDistance},
         {"negative overlap", [](DrawerInput& i) { i.overlap = -2; }, F::Overlap, kDistance},
         {"top past the limit", [](DrawerInput& i) { i.top = 2e6; }, F::Top, kDistance},
@@ -96,6 +99,13 @@ TEST(Drawer, SizesThatMakeNoDrawerAreRefused) {
          },
          F::Height, kNoRoom},
         {"shallower than the back", [](DrawerInput& i) { i.depth = 16; }, F::Depth, kNoRoom},
+        {"sides 0.005 high",
+         [](DrawerInput& i) {
+             i.top = 100;
+             i.bottom = 75.995;
+         },
+         F::Height, kNoRoom},
+        {"0.005 in front of the back", [](DrawerInput& i) { i.depth = 16.005; }, F::Depth, kNoRoom},
         {"bottom out of the sides", [](DrawerInput& i) { i.overlap = 17; }, F::Overlap,
          "cartonul nu poate iesi in afara lateralelor"},
         // A front far out: the boards as stored leave the limit on its axis.
@@ -114,6 +124,11 @@ TEST(Drawer, SizesThatMakeNoDrawerAreRefused) {
     DrawerInput edge = Front();
     edge.left = edge.right = edge.top = edge.bottom = edge.overlap = 0;
     EXPECT_EQ(CheckDrawer(edge).message, "");
+    // A gap of 1e-320 is a gap of nothing: the boards are stored where 0 puts them.
+    DrawerInput tiny = Front();
+    tiny.x = 0;
+    tiny.left = 1e-320;
+    EXPECT_EQ(CheckDrawer(tiny).message, "");
 }
 
 TEST(Drawer, AddedWithMaterialsOrNotAtAllWhenFull) {

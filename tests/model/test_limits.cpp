@@ -89,7 +89,11 @@ TEST(Limits, ABoxKeepsPositionsAndSizesWithinAMillionMillimetres) {
         {{1000000.5, 0, 0, 1000001, 1, 1}, false}, // the position past the limit
         {{0, 0, 0, 1000000.5, 1, 1}, false},       // the size past the limit
         {{0, 0, 0, 18, 0, 500}, false},            // a size of 0
-        {{1e308, 0, 0, 1e308 + 764, 1, 1}, false}, // a sum that lost the typed size
+        {{0, 0, 0, 18, 0.009, 500}, false},        // too thin to cut
+        {{0, 0, 0, 18, 1e-320, 500}, false},
+        {{0, 0, 0, 18, 0.01, 500}, true},                  // a hundredth
+        {{999999.99, 0, 0, 999999.99 + 0.01, 1, 1}, true}, // a hundredth far out, as the ends round it
+        {{1e308, 0, 0, 1e308 + 764, 1, 1}, false},         // a sum that lost the typed size
         {{0, 0, 0, inf, 1, 1}, false},
         {{0, 0, std::nan(""), 1, 1, 1}, false},
     };
@@ -107,4 +111,34 @@ TEST(Limits, EveryPieceOfTheSceneIsChecked) {
     EXPECT_FALSE(PieceWithinLimits(f->scene, 2));
     EXPECT_FALSE(SceneWithinLimits(f->scene));
     EXPECT_FALSE(PieceWithinLimits(f->scene, 3)); // no such piece
+}
+
+// No corner is stored nearer to 0 than the smallest normal number, whichever
+// way it gets there: a position of 1e-320 is a position of 0.
+TEST(Limits, NoCornerIsStoredSubnormal) {
+    const auto subnormal = [](const Scene3D& s) {
+        for (int i = 0; i < s.pointCount; ++i) {
+            const auto k = static_cast<std::size_t>(i);
+            for (double v : {s.X[k], s.Y[k], s.Z[k]})
+                if (std::fpclassify(v) == FP_SUBNORMAL) return true;
+        }
+        return false;
+    };
+    auto f = Boxes(1, 0, "Piesa");
+    Scene3D& s = f->scene;
+    s.AddBox(1e-320, -1e-320, 0, 10, 10, 10);
+    EXPECT_FALSE(subnormal(s));
+    EXPECT_EQ(s.PieceBox(1).x0, 0);
+    s.MoveObject(1, 0, 0, 1e-320);
+    s.StretchObject(true, 1, 0, 1e-320, 0);
+    s.SetObjectSize(1, 0, 0, 10 + 1e-320);
+    s.ScaleObject(1, 0, 0, 0, 1e-321, 1, 1);
+    EXPECT_FALSE(subnormal(s));
+    EXPECT_EQ(s.PieceBox(1).z0, 0);
+    // A furniture file that holds one.
+    MobilaFile file = CaptureMobilaFile(*f, 0);
+    file.points[0].x = 5e-324;
+    auto g = EmptyFurniture();
+    ASSERT_TRUE(AppendMobilaFile(file, *g, true).has_value());
+    EXPECT_FALSE(subnormal(g->scene));
 }

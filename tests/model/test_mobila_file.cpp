@@ -261,6 +261,23 @@ TEST(MobilaFileRoundTrip, UnreadableModelValuesAreWrittenReadable) {
     EXPECT_EQ(back.pieces[0].materialCode, "COD_PREA_L");
 }
 
+// A colour is 32 bits in the file: its high byte (a system or palette colour
+// of older files) is read and written back as it was, not cut to RGB.
+TEST(MobilaFileRoundTrip, AColourKeepsItsHighByte) {
+    Furniture f = MakeBiblioteca();
+    ASSERT_GE(f.scene.pieceCount, 3);
+    const std::uint32_t colours[] = {0x02FF8040u, 0xFF000005u, 0x80000000u};
+    for (int i = 0; i < 3; ++i) f.scene.color[static_cast<std::size_t>(i)] = colours[i];
+    const std::string bytes = Encode(f);
+    const MobilaFile read = DecodeMobilaFile(bytes);
+    Furniture back;
+    back.scene.Init();
+    back.SetSlotDefaults();
+    ReplaceWithMobilaFile(read, back);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(back.scene.color[static_cast<std::size_t>(i)], colours[i]) << i;
+    EXPECT_TRUE(SameBytes(Encode(back), bytes));
+}
+
 TEST(MobilaFileRoundTrip, EightBitLettersComeBackInEveryTextField) {
     // Code page 1250 bytes in the file and the UTF-8 the model holds: an 8-bit
     // letter first, in the middle, last, and texts exactly at their limit.

@@ -304,6 +304,9 @@ TEST(NewPieceAppend, BoxesPastTheLimitWriteNothing) {
         {"wider than the limit", 0, 1000001, 282, false},
         {"deeper than the limit", 0, 764, 1e308, false},
         {"flat", 0, 764, 0, false},
+        {"too thin to cut", 0, 764, 0.009, false},
+        {"a hundredth deep", 0, 764, 0.01, true},
+        {"1e-320 deep", 0, 764, 1e-320, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

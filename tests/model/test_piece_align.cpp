@@ -57,6 +57,9 @@ TEST(PieceAlign, StepRefusals) {
     EXPECT_EQ(CheckStepPiece(*f, {0, Axis::Z, -18, true}), kSizeWouldVanish);
     EXPECT_EQ(CheckStepPiece(*f, {0, Axis::X, -700, true}), kSizeWouldVanish);
     EXPECT_EQ(CheckStepPiece(*f, {0, Axis::Z, -17.5, true}), "");
+    // Thinner than a hundredth is too thin to cut; a hundredth is cut.
+    EXPECT_EQ(CheckStepPiece(*f, {0, Axis::Z, -17.995, true}), kPieceSizeRefused);
+    EXPECT_EQ(CheckStepPiece(*f, {0, Axis::Z, -17.99, true}), "");
     EXPECT_EQ(CheckStepPiece(*f, {0, Axis::X, -700, false}), ""); // a move never inverts
     EXPECT_EQ(CheckStepPiece(*f, {0, Axis::X, 1000001, false}), kStepRefused);
     EXPECT_EQ(CheckStepPiece(*f, {0, Axis::X, -1000001, true}), kStepRefused);
@@ -152,6 +155,12 @@ TEST(PieceAlign, ShrinkAllRound) {
         {{0, true, true, false, false, false, false, -499700}, "", {-499600, 200, 50, 500400, 600, 68}},
         {{0, true, true, false, false, false, false, -499800}, kPieceSizeRefused, {}},
         {{0, false, false, false, true, false, false, -1000000}, kPieceSizeRefused, {}},
+        // 18 deep less 17.995 at the front: too thin to cut.
+        {{0, false, false, false, false, true, false, 17.995}, kPieceSizeRefused, {}},
+        // Less than a hundredth changes no side by a size anyone can cut.
+        {{0, true, true, true, true, true, true, 1e-320}, kShrinkInvalid, {}},
+        {{0, true, false, false, false, false, false, -0.005}, kShrinkInvalid, {}},
+        {{0, true, false, false, false, false, false, 0.01}, "", {100.01, 200, 50, 700, 600, 68}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.e.value);

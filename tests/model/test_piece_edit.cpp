@@ -20,6 +20,24 @@ std::unique_ptr<Furniture> TwoPieces() {
     f->pieceNames = {"Usa", "Lateral"};
     return f;
 }
+
+// A value typed in the size field of an axis (the position field with
+// `position`) of a piece, and whether the field takes it.
+struct FieldCase {
+    int piece;
+    Axis axis;
+    bool position;
+    double value;
+    bool accepted;
+};
+// Each case judged on the furniture, which is left as it was.
+void ExpectFieldsJudged(const Furniture& f, std::initializer_list<FieldCase> cases) {
+    const auto before = std::make_unique<Furniture>(f);
+    for (const FieldCase& c : cases)
+        EXPECT_EQ(PieceFieldAccepted(f.scene, c.piece, c.axis, c.position, c.value), c.accepted)
+            << c.piece << " " << int(c.axis) << " " << c.position << " " << c.value;
+    EXPECT_TRUE(f == *before); // checked on a copy
+}
 } // namespace
 
 TEST(PieceEdit, SizeAndPositionAlongEachAxis) {
@@ -41,15 +59,18 @@ TEST(PieceEdit, SizeAndPositionAlongEachAxis) {
     EXPECT_EQ(f->scene.PieceBox(0).x1, 600);
 }
 
+// A size is 0 (left as it is) or at least a hundredth; a position any value within the limit.
 TEST(PieceEdit, FieldBounds) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double v;
         bool size, position;
     } cases[] = {
-        {0, true, true},           {600, true, true},   {1000000, true, true},
-        {1000000.5, false, false}, {-1, false, true},   {-1000000, false, true},
-        {-1000001, false, false},  {inf, false, false}, {std::nan(""), false, false},
+        {0, true, true},           {600, true, true},     {1000000, true, true},
+        {1000000.5, false, false}, {-1, false, true},     {-1000000, false, true},
+        {-1000001, false, false},  {inf, false, false},   {std::nan(""), false, false},
+        {0.01, true, true},        {0.0099, false, true}, {1e-320, false, true},
+        {-1e-320, false, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SizeAccepted(c.v), c.size) << c.v;
@@ -58,27 +79,52 @@ TEST(PieceEdit, FieldBounds) {
 }
 
 TEST(PieceEdit, FieldsCheckTheBoxAsStored) {
-    auto f = TwoPieces();
-    const struct {
-        int piece;
-        Axis axis;
-        bool position;
-        double value;
-        bool accepted;
-    } cases[] = {
-        {0, Axis::Y, false, 1e308, false},  {0, Axis::Y, false, 99999999, false},
-        {0, Axis::Y, false, 1000000, true}, {0, Axis::Y, false, 0, true},
-        {0, Axis::X, true, 1e308, false},   {0, Axis::X, true, -99999999, false},
-        {0, Axis::X, true, -1000000, true}, {1, Axis::Z, true, 1000000, true},
-        {1, Axis::X, false, 1e-14, false}, // 700 + 1e-14 is stored as 700: a size of 0
-        {0, Axis::X, false, 1e-14, true},  // from 0 the size survives
-        {2, Axis::X, false, 600, false},   // no such piece
-    };
-    const auto before = std::make_unique<Furniture>(*f);
-    for (const auto& c : cases)
-        EXPECT_EQ(PieceFieldAccepted(f->scene, c.piece, c.axis, c.position, c.value), c.accepted)
-            << c.piece << " " << int(c.axis) << " " << c.position << " " << c.value;
-    EXPECT_TRUE(*f == *before); // checked on a copy
+    ExpectFieldsJudged(*TwoPieces(),
+                       {
+                           {0, Axis::Y, false, 1e308, false},
+                           {0, Axis::Y, false, 99999999, false},
+                           {0, Axis::Y, false, 1000000, true},
+                           {0, Axis::Y, false, 0, true},
+                           {0, Axis::X, true, 1e308, false},
+                           {0, Axis::X, true, -99999999, false},
+                           {0, Axis::X, true, -1000000, true},
+                           {1, Axis::Z, true, 1000000, true},
+                           {1, Axis::X, false, 1e-14, false}, // too thin to cut
+                           {0, Axis::X, false, 1e-320, false},
+                           {0, Axis::X, false, 0.01, true},
+                           {1, Axis::X, false, 0.01, true},  // 700.01 - 700 reads back a little under a hundredth
+                           {0, Axis::X, true, 1e-320, true}, // stored as 0
+                           {2, Axis::X, false, 600, false},  // no such piece
+                       });
+}
+
+// Pieces an older file left outside the limit: a field whose own value lands
+// within the limit is taken while the other half of its axis stays as it was;
+// a value that does not land within it is refused.
+TEST(PieceEdit, APieceOutsideTheLimitIsBroughtBackOneFieldAtATime) {
+    auto f = EmptyFurniture();
+    f->scene.AddBox(2000000, 0, 0, 600, 400, 18); // 0: its corner past the limit along X
+    f->scene.AddBox(0, 0, 0, 600, 400, 0.001);    // 1: too thin to cut along Z
+    f->scene.AddBox(0, 0, 0, 2000000, 400, 18);   // 2: too wide along X
+    ASSERT_FALSE(PieceWithinLimits(f->scene, 0));
+    ASSERT_FALSE(PieceWithinLimits(f->scene, 1));
+    ASSERT_FALSE(PieceWithinLimits(f->scene, 2));
+    ExpectFieldsJudged(*f, {
+                               {0, Axis::Y, false, 20, true},       // another axis: as it was
+                               {0, Axis::Y, true, 0, true},         //
+                               {0, Axis::X, true, 0, true},         // brought back
+                               {0, Axis::X, true, 999999.99, true}, //
+                               {0, Axis::X, false, 20, true},       // the corner as far out as it was
+                               {0, Axis::X, true, 2000001, false},  //
+                               {0, Axis::Y, false, 1000001, false}, // out of the field's range
+                               {1, Axis::Z, false, 18, true},       // brought back
+                               {1, Axis::Z, true, 50, true},        // the size as thin as it was
+                               {1, Axis::Z, false, 0.005, false},   // still too thin
+                               {1, Axis::X, false, 20, true},       //
+                               {2, Axis::X, false, 600, true},      // brought back
+                               {2, Axis::X, true, 5, true},         // the size as wide as it was
+                               {2, Axis::X, true, 2000000, false},  //
+                           });
 }
 
 TEST(PieceEdit, NameEdgeBandMaterialAndFlags) {

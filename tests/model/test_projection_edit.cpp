@@ -136,7 +136,9 @@ TEST(ProjectionEdit, DragsKeepTheBoxWithinTheLimit) {
         {true, true, 0, -999301, kPieceSizeRefused},
         {false, false, -1000100, 0, ""}, // x from 100 to -1000000
         {false, false, -1000101, 0, kPiecePositionRefused},
-        {true, false, 0, 0, ""}, // no travel: nothing to refuse
+        {true, false, 0, 0, ""},                     // no travel: nothing to refuse
+        {true, true, 0, 699.995, kPieceSizeRefused}, // 0.005 high: too thin to cut
+        {true, true, 0, 699.99, ""},                 // a hundredth high
     };
     const auto before = std::make_unique<Furniture>(*f);
     for (const auto& c : cases)

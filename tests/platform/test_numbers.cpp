@@ -45,6 +45,11 @@ TEST_P(NumbersUnderSeparator, GeneralFormatUsesTheSystemSeparator) {
     EXPECT_EQ(FormatGeneral(-1234.25), std::string("-1234") + sep + "25");
     EXPECT_EQ(FormatGeneral(0.1 + 0.2), std::string("0") + sep + "3"); // 15 digits hide the binary noise
     EXPECT_EQ(FormatGeneral(1e20), "1E20");
+    // The exponent without its sign "+" and without leading zeros, whatever the C library pads it to.
+    EXPECT_EQ(FormatGeneral(1e-7), "1E-7");
+    EXPECT_EQ(FormatGeneral(1e100), "1E100");
+    EXPECT_EQ(FormatGeneral(-2.5e-300), std::string("-2") + sep + "5E-300");
+    EXPECT_EQ(FormatGeneral(1.5e16), std::string("1") + sep + "5E16");
     EXPECT_EQ(FormatGeneral(0), "0");
     // Catalogue thicknesses always with ".".
     EXPECT_EQ(FormatFixedDot(18, 2), "18.00");
@@ -58,13 +63,16 @@ TEST_P(NumbersUnderSeparator, ParsingDotAndSystem) {
     EXPECT_EQ(ParseRealDot("-3"), -3.0);
     EXPECT_EQ(ParseRealDot("1e3"), 1000.0);
     EXPECT_EQ(ParseRealDot(".5"), 0.5);
+    EXPECT_EQ(ParseRealDot("+3"), 3.0); // one leading sign, either
+    EXPECT_EQ(ParseRealDot("+1.5e+2"), 150.0);
     const std::string sys = std::string("2") + sep + "25";
     EXPECT_EQ(ParseRealSystem(sys), 2.25);
     if (sep != '.') {
         EXPECT_FALSE(ParseRealDot(sys));
         EXPECT_FALSE(ParseRealSystem("2.25"));
     }
-    for (const char* bad : {"", " 1", "1 ", "abc", "1.2.3", "nan", "inf", "1e", "-", "1e999", "0x10", "+"})
+    for (const char* bad :
+         {"", " 1", "1 ", "abc", "1.2.3", "nan", "inf", "1e", "-", "1e999", "0x10", "+", "+-5", "--3", "-+3", "++3"})
         EXPECT_FALSE(ParseRealDot(bad)) << bad;
 }
 
@@ -84,7 +92,7 @@ TEST_P(NumbersUnderSeparator, FieldsReadBackWhatTheyShow) {
         const char* text;
         double value;
     } typed[] = {
-        {"12.5", 12.5}, {"12.", 12}, {" 7 ", 7}, {"-3", -3}, {".5", 0.5}, {"1E3", 1000},
+        {"12.5", 12.5}, {"12.", 12}, {" 7 ", 7}, {"-3", -3}, {".5", 0.5}, {"1E3", 1000}, {"+5", 5}, {"+0.25", 0.25},
     };
     for (const auto& t : typed) {
         const auto v = ParseField(t.text);
@@ -92,7 +100,8 @@ TEST_P(NumbersUnderSeparator, FieldsReadBackWhatTheyShow) {
         EXPECT_EQ(*v, t.value) << t.text;
     }
     EXPECT_EQ(ParseField("12,5"), sep == ',' ? std::optional<double>(12.5) : std::nullopt);
-    for (const char* bad : {"", "  ", "abc", "1,2.3", "1.2,3", "12a", "-", "NAN", "INF", "1e999"})
+    for (const char* bad :
+         {"", "  ", "abc", "1,2.3", "1.2,3", "12a", "-", "NAN", "INF", "1e999", "--3", "+-5", "1.000,5"})
         EXPECT_FALSE(ParseField(bad)) << bad;
 }
 
@@ -102,6 +111,7 @@ TEST(Numbers, IntegersAndBlanks) {
     EXPECT_EQ(ParseInt("42"), 42);
     EXPECT_EQ(ParseInt("-7"), -7);
     EXPECT_EQ(ParseInt("+7"), 7);
+    for (const char* bad : {"+-5", "-+5", "--5", "++5", "+", "-", " 5", "5 "}) EXPECT_FALSE(ParseInt(bad)) << bad;
     EXPECT_FALSE(ParseInt("4.2"));
     EXPECT_FALSE(ParseInt("99999999999"));
     EXPECT_FALSE(ParseInt(""));
@@ -133,4 +143,19 @@ TEST(IoErrors, TextsByCode) {
     for (const auto& c : cases) EXPECT_EQ(IoErrorText(c.code), c.text);
     EXPECT_EQ(IoError(5).code(), 5);
     EXPECT_STREQ(IoError(101).what(), "Disk full");
+}
+
+TEST(CountText, RomanianSingularPluralAndDe) {
+    const struct {
+        long long n;
+        const char* text;
+    } cases[] = {
+        {0, "0 piese"},      {1, "1 piesa"},        {2, "2 piese"},          {19, "19 piese"},
+        {20, "20 de piese"}, {21, "21 de piese"},   {100, "100 de piese"},   {101, "101 piese"},
+        {119, "119 piese"},  {120, "120 de piese"}, {1000, "1000 de piese"}, {1001, "1001 piese"},
+        {-1, "-1 piesa"},    {-2, "-2 piese"},      {-20, "-20 de piese"},   {-105, "-105 piese"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CountText(c.n, "piesa", "piese"), c.text) << c.n;
+    EXPECT_EQ(CountText(1, "element de feronerie", "elemente de feronerie"), "1 element de feronerie");
+    EXPECT_EQ(CountText(25, "element de feronerie", "elemente de feronerie"), "25 de elemente de feronerie");
 }

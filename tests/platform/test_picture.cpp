@@ -3,9 +3,11 @@
 #include "platform/Picture.h"
 #include "player/JpegFixtures.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -301,15 +303,14 @@ TEST_F(PictureFiles, SavePictureChoosesByExtension) {
     EXPECT_EQ(Read(Path("a.bmp"))[0], 'B');
 }
 
-TEST_F(PictureFiles, WriteFailuresAreReportedInRomanian) {
+TEST_F(PictureFiles, WriteFailuresNameTheFileAndTheReason) {
     const std::string missingDir = Path("no/such/dir/x.bmp");
     const struct {
         PictureResult r;
         std::string error;
     } cases[] = {
-        {SaveBmp(missingDir, Pattern(4, 4)), "Fisierul \"" + missingDir + "\" nu poate fi creat."},
-        {SaveJpeg(Path("no/such/dir/x.jpg"), Pattern(4, 4)),
-         "Fisierul \"" + Path("no/such/dir/x.jpg") + "\" nu poate fi creat."},
+        {SaveBmp(missingDir, Pattern(4, 4)), "Invalid filename (" + missingDir + ")"},
+        {SaveJpeg(Path("no/such/dir/x.jpg"), Pattern(4, 4)), "Invalid filename (" + Path("no/such/dir/x.jpg") + ")"},
         {SaveBmp(Path("empty.bmp"), QImage()), "Nu exista imagine de salvat."},
         {SaveJpeg(Path("wide.jpg"), QImage(65501, 1, QImage::Format_RGB32)),
          "Poza este prea mare pentru un fisier JPEG (cel mult 65500 pixeli pe latura)."},
@@ -468,7 +469,8 @@ TEST_F(PictureFiles, TinyJpegClaimingAHugePictureIsRefusedAtOnce) {
         QImage img;
         const PictureResult r = LoadPicture(file, img);
         EXPECT_FALSE(r.ok);
-        EXPECT_EQ(r.error, "Poza este prea mare: 30000 x 30000 pixeli (cel mult 64 megapixeli). (" + file + ")");
+        EXPECT_EQ(r.error,
+                  "Poza din fisierul \"" + file + "\" este prea mare: 30000 x 30000 pixeli (cel mult 64 megapixeli).");
         EXPECT_TRUE(img.isNull());
     }
     // Decoded whole, the two would take gigabytes.
@@ -485,17 +487,184 @@ TEST_F(PictureFiles, DamagedJpegReportsItsFirstFault) {
     const struct {
         const char* what;
         fixtures::Bytes bytes;
-        const char* error;
     } cases[] = {
-        {"cut", fixtures::Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + 1000)),
-         "Damaged JPEG data: Premature end of JPEG file"},
-        {"spoiled", spoiled, "Damaged JPEG data: Corrupt JPEG data: premature end of data segment"},
+        {"cut", fixtures::Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + 1000))},
+        {"spoiled", spoiled},
     };
     for (const auto& c : cases) {
         QImage img;
         const PictureResult r = DecodeJpeg(c.bytes.data(), c.bytes.size(), img);
         EXPECT_FALSE(r.ok) << c.what;
-        EXPECT_EQ(r.error, c.error) << c.what;
+        EXPECT_EQ(r.error, "Poza este deteriorata sau incompleta.") << c.what;
         EXPECT_TRUE(img.isNull()) << c.what;
     }
+}
+
+// ---- the work of one picture, and what the user reads when one fails ----
+
+TEST_F(PictureFiles, ProgressiveJpegOfTooManyScansIsRefusedAsItsScansBegin) {
+    // Thousands of scans, each a pass over the picture: refused at the one
+    // past the limit. The same file cut short after it shows that nothing
+    // later is read: a reader that went on would find it incomplete.
+    const fixtures::Bytes many = fixtures::ManyScanJpeg(48, 32, 3, 2000);
+    ASSERT_EQ(fixtures::ScanCount(many), 2000);
+    ASSERT_LT(many.size(), 100000u);
+    const fixtures::Bytes cut(many.begin(), many.begin() + static_cast<std::ptrdiff_t>(many.size() * 2 / 3));
+    for (const fixtures::Bytes* b : {&many, &cut}) {
+        const std::string file = Path("treceri.jpg");
+        Write(file, *b, b->size());
+        QImage img;
+        for (const PictureResult& r : {LoadPicture(file, img), LoadJpeg(file, img)}) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error,
+                      "Poza din fisierul \"" + file +
+                          "\" nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult " +
+                          std::to_string(kMaxJpegScans) + ").");
+        }
+        EXPECT_TRUE(img.isNull());
+    }
+    // From memory the picture has no file to name.
+    QImage img;
+    EXPECT_EQ(DecodeJpeg(many.data(), many.size(), img).error,
+              "Poza nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100).");
+}
+
+TEST_F(PictureFiles, ProgressiveJpegsUpToTheScanLimitOpen) {
+    const struct {
+        const char* what;
+        fixtures::Bytes bytes;
+        int scans;
+        bool opens;
+    } cases[] = {
+        {"libjpeg's progressive colour", fixtures::DetailedJpeg(120, 80, true), 10, true},
+        {"libjpeg's progressive grey", fixtures::EncodeJpeg(120, 80, 1, true, [](int x, int y, int) { return x * y; }),
+         6, true},
+        {"at the limit", fixtures::ManyScanJpeg(120, 80, 3, kMaxJpegScans), kMaxJpegScans, true},
+        {"one past it", fixtures::ManyScanJpeg(120, 80, 3, kMaxJpegScans + 1), kMaxJpegScans + 1, false},
+        {"one past it, grey", fixtures::ManyScanJpeg(120, 80, 1, kMaxJpegScans + 1), kMaxJpegScans + 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(fixtures::ScanCount(c.bytes), c.scans);
+        QImage img;
+        const PictureResult r = DecodeJpeg(c.bytes.data(), c.bytes.size(), img);
+        EXPECT_EQ(r.ok, c.opens) << r.error;
+        EXPECT_EQ(img.size(), c.opens ? QSize(120, 80) : QSize(0, 0));
+    }
+}
+
+namespace {
+
+// Words of the libjpeg and BMP messages the reader once passed on.
+bool HasEnglish(const std::string& text) {
+    static const char* const words[] = {
+        "the",     "of",      "is",        "not",         "file",      "data",   "image",     "picture",
+        "invalid", "error",   "damaged",   "corrupt",     "premature", "end",    "truncated", "unknown",
+        "format",  "maximum", "supported", "unsupported", "dimension", "pixels", "header",    "bitmap",
+        "opening", "reading", "empty",     "memory",      "bits",      "per",    "scans"};
+    std::string word;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char ch = i < text.size() ? text[i] : ' ';
+        if (std::isalpha(static_cast<unsigned char>(ch))) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            continue;
+        }
+        for (const char* w : words)
+            if (word == w) return true;
+        word.clear();
+    }
+    return false;
+}
+
+} // namespace
+
+TEST_F(PictureFiles, EveryReadFailureIsRomanianAndNamesTheFile) {
+    const fixtures::Bytes jpg = fixtures::DetailedJpeg(64, 48);
+    const std::vector<unsigned char> bmp = EncodeBmp(Pattern(4, 4));
+    const auto patched = [](auto bytes, std::size_t at, std::initializer_list<unsigned char> with) {
+        std::copy(with.begin(), with.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        return bytes;
+    };
+    const auto cut = [](auto bytes, std::size_t n) {
+        bytes.resize(n);
+        return bytes;
+    };
+    const auto bmp32 = [&](std::size_t at, std::uint32_t v) {
+        std::vector<unsigned char> b = bmp;
+        Put32(b, at, v);
+        return b;
+    };
+    const std::size_t sof = fixtures::FindMarker(jpg, {0xC0});
+    const std::size_t scan = fixtures::ScanDataStart(jpg);
+    fixtures::Bytes spoiled = jpg;
+    for (std::size_t i = scan + 100; i < scan + 200; ++i) spoiled[i] = 0xFF;
+    enum Reader { Any, Bmp, Jpeg };
+    const std::string notRead = " nu poate fi citita: ";
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes; // none: no file ("dosar" is a folder)
+        Reader reader;
+        std::string said; // after the quoted file name
+    } cases[] = {
+        {"lipsa.jpg", {}, Any, "."},
+        {"dosar", {}, Any, "."},
+        {"text.jpg", {'n', 'u', ' ', 'e', 's', 't', 'e'}, Any, " nu este o poza BMP sau JPEG."},
+        {"un_octet.bmp", {'B'}, Any, " nu este o poza BMP sau JPEG."},
+        {"text_ca_jpeg.jpg", {'B', 'M', 1, 2, 3}, Jpeg, notRead + "nu este o poza JPEG valida."},
+        {"text_ca_bmp.bmp", {0xFF, 0xD8, 0xFF, 0xE0}, Bmp, notRead + "nu este o poza BMP valida."},
+        // BMP
+        {"antet_taiat.bmp", cut(bmp, 20), Any, " este deteriorata sau incompleta."},
+        {"randuri_lipsa.bmp", cut(bmp, bmp.size() - 1), Any, " este deteriorata sau incompleta."},
+        {"paleta_taiata.bmp", cut(PaletteBmp(8, 2, 1, {qRgb(0, 0, 0), qRgb(9, 9, 9)}, {{0, 1}}), 58), Bmp,
+         " este deteriorata sau incompleta."},
+        {"7_biti.bmp", patched(bmp, 28, {7, 0}), Any, notRead + "este un fel de BMP pe care programul nu il cunoaste."},
+        {"rle.bmp", bmp32(30, 1), Any, notRead + "este un fel de BMP pe care programul nu il cunoaste."},
+        {"antet_20.bmp", bmp32(14, 20), Any, notRead + "este un fel de BMP pe care programul nu il cunoaste."},
+        {"latime_0.bmp", bmp32(18, 0), Any, " nu are niciun punct."},
+        {"latime_negativa.bmp", bmp32(18, static_cast<std::uint32_t>(-4)), Any, " este deteriorata sau incompleta."},
+        {"uriasa.bmp", patched(bmp32(18, 20000), 22, {0x20, 0x4E}), Any,
+         " este prea mare: 20000 x 20000 pixeli (cel mult 64 megapixeli)."},
+        // JPEG
+        {"antet_taiat.jpg", cut(jpg, 40), Any, " este deteriorata sau incompleta."},
+        {"taiata.jpg", cut(jpg, scan + 300), Any, " este deteriorata sau incompleta."},
+        {"stricata.jpg", spoiled, Jpeg, " este deteriorata sau incompleta."},
+        {"doua_inceputuri.jpg", patched(jpg, 2, {0xFF, 0xD8}), Any, notRead + "nu este o poza JPEG valida."},
+        {"7_biti.jpg", patched(jpg, sof + 4, {7}), Any,
+         notRead + "este un fel de JPEG pe care programul nu il cunoaste."},
+        {"fara_pierderi.jpg", patched(jpg, sof + 1, {0xC3}), Any,
+         notRead + "este un fel de JPEG pe care programul nu il cunoaste."},
+        {"inaltime_0.jpg", fixtures::WithSize(jpg, 64, 0), Any, " nu are niciun punct."},
+        {"lata.jpg", fixtures::WithSize(jpg, 65501, 48), Any,
+         " este prea mare: 65501 x 48 pixeli (cel mult 65500 pixeli pe latura)."},
+        {"uriasa.jpg", fixtures::WithSize(jpg, 30000, 30000), Jpeg,
+         " este prea mare: 30000 x 30000 pixeli (cel mult 64 megapixeli)."},
+        {"treceri.jpg", fixtures::ManyScanJpeg(16, 16, 1, 700), Any,
+         notRead + "este o poza JPEG progresiva cu prea multe treceri (cel mult 100)."},
+    };
+    ASSERT_TRUE(QDir(QString::fromStdString(Path(""))).mkdir("dosar"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = Path(c.name);
+        if (!c.bytes.empty()) Write(file, c.bytes, c.bytes.size());
+        QImage img;
+        const PictureResult r = c.reader == Bmp    ? LoadBmp(file, img)
+                                : c.reader == Jpeg ? LoadJpeg(file, img)
+                                                   : LoadPicture(file, img);
+        EXPECT_FALSE(r.ok);
+        EXPECT_TRUE(img.isNull());
+        const std::string quoted = "\"" + file + "\"";
+        const std::size_t at = r.error.find(quoted);
+        ASSERT_NE(at, std::string::npos) << r.error;
+        EXPECT_TRUE(r.error.ends_with(quoted + c.said)) << r.error;
+        std::string words = r.error; // the folder's name may hold English words
+        words.erase(at, quoted.size());
+        EXPECT_FALSE(HasEnglish(words)) << r.error;
+    }
+    // The beginnings: the missing file and the folder are no picture yet.
+    QImage img;
+    EXPECT_EQ(LoadPicture(Path("lipsa.jpg"), img).error, "Nu pot deschide fisierul \"" + Path("lipsa.jpg") + "\".");
+    EXPECT_EQ(LoadPicture(Path("dosar"), img).error, "Nu pot citi fisierul \"" + Path("dosar") + "\".");
+    EXPECT_EQ(LoadPicture(Path("text.jpg"), img).error,
+              "Fisierul \"" + Path("text.jpg") + "\" nu este o poza BMP sau JPEG.");
+    EXPECT_EQ(LoadBmp(Path("rle.bmp"), img).error.rfind("Poza din fisierul \"", 0), 0u);
 }

@@ -21,9 +21,9 @@ namespace fixtures {
 
 using Bytes = std::vector<unsigned char>;
 
-// A w x h JPEG with default settings: `components` 1 (grey) or 3 (RGB), every
-// sample from `sample(x, y, channel)`; progressive when asked.
-template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool progressive, Sample sample) {
+// A w x h JPEG: `components` 1 (grey) or 3 (RGB), every sample from
+// `sample(x, y, channel)`, libjpeg's defaults changed by `setup(c)`.
+template <class Setup, class Sample> Bytes EncodeJpegWith(int w, int h, int components, Setup setup, Sample sample) {
     jpeg_compress_struct c{};
     jpeg_error_mgr e{};
     c.err = jpeg_std_error(&e);
@@ -36,7 +36,7 @@ template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool prog
     c.input_components = components;
     c.in_color_space = components == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&c);
-    if (progressive) jpeg_simple_progression(&c);
+    setup(c);
     jpeg_start_compress(&c, TRUE);
     std::vector<unsigned char> row(static_cast<std::size_t>(w) * components);
     while (c.next_scanline < c.image_height) {
@@ -52,6 +52,55 @@ template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool prog
     Bytes out(buf, buf + size);
     std::free(buf);
     return out;
+}
+
+// With default settings, progressive when asked.
+template <class Sample> Bytes EncodeJpeg(int w, int h, int components, bool progressive, Sample sample) {
+    return EncodeJpegWith(
+        w, h, components,
+        [progressive](jpeg_compress_struct& c) {
+            if (progressive) jpeg_simple_progression(&c);
+        },
+        sample);
+}
+
+// A progressive w x h picture of `scans` scans (components 1 grey or 3
+// colour): the DC of all components, then each coefficient of each component
+// on its own, every one sent bit by bit from the 11th. A valid script of up
+// to 11 + 693 x components scans, each a pass over the picture, as made to
+// stall a reader; any first part of it is a valid picture.
+inline Bytes ManyScanJpeg(int w, int h, int components, int scans) {
+    std::vector<jpeg_scan_info> script;
+    auto add = [&](int count, int first, int ss, int se, int al) {
+        jpeg_scan_info s{};
+        s.comps_in_scan = count;
+        for (int k = 0; k < count; ++k) s.component_index[k] = first + k;
+        s.Ss = ss;
+        s.Se = se;
+        s.Ah = al == 10 ? 0 : al + 1;
+        s.Al = al;
+        script.push_back(s);
+    };
+    for (int al = 10; al >= 0; --al) add(components, 0, 0, 0, al);
+    for (int al = 10; al >= 0; --al)
+        for (int c = 0; c < components; ++c)
+            for (int k = 1; k < 64; ++k) add(1, c, k, k, al);
+    if (scans < 1 || static_cast<std::size_t>(scans) > script.size()) throw std::runtime_error("too many scans");
+    return EncodeJpegWith(
+        w, h, components,
+        [&](jpeg_compress_struct& c) {
+            c.scan_info = script.data();
+            c.num_scans = scans;
+        },
+        [](int x, int y, int k) { return (x * 7 + y * 13 + k * 85) ^ (x * y); });
+}
+
+// The scans in a file: its start-of-scan markers (FF DA; the scan data
+// never holds FF without a 00 after it).
+inline int ScanCount(const Bytes& b) {
+    int n = 0;
+    for (std::size_t i = 0; i + 1 < b.size(); ++i) n += b[i] == 0xFF && b[i + 1] == 0xDA;
+    return n;
 }
 
 // A detailed RGB picture, so that most of the file is scan data.

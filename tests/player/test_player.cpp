@@ -146,6 +146,18 @@ TEST_F(Slides, IntervalField) {
         f.Edit1->setText(QString::fromStdString(WithSystemSeparator(c.text)));
         EXPECT_EQ(f.Timer1->interval(), c.ms) << c.text;
     }
+    // "." is read under every system separator, as in every number field;
+    // two separators, or two signs, make no number.
+    const struct {
+        const char* text;
+        int ms;
+    } typed[] = {{"3.5", 3500}, {"1.000,5", 3500}, {"1,000.5", 3500}, {"+-2", 3500}, {"+4", 4000}, {"0.25", 250}};
+    for (const auto& c : typed) {
+        f.Edit1->setText(c.text);
+        EXPECT_EQ(f.Timer1->interval(), c.ms) << c.text;
+    }
+    f.Edit1->setText(QString::fromStdString(WithSystemSeparator("1.5")));
+    EXPECT_EQ(f.Timer1->interval(), 1500);
 }
 
 // ---- damaged and oversized pictures ----
@@ -166,23 +178,40 @@ Decoded DecodeAsSlide(const Bytes& b) {
 }
 } // namespace
 
-TEST_F(Slides, PictureCutInsideItsScanDataGivesOneMessageAndTheShowGoesOn) {
-    Make({1});
+TEST_F(Slides, UnreadablePictureGivesOneMessageAndTheShowGoesOn) {
+    Make({1, 3});
     const Bytes whole = fixtures::DetailedJpeg(320, 240);
     const std::size_t scan = fixtures::ScanDataStart(whole);
     ASSERT_GT(whole.size() - scan, 2000u) << "most of the file is scan data";
-    fixtures::WriteFile(
-        "2.jpg", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + (whole.size() - scan) / 2)));
-    TForm1 f;
-    std::vector<std::string> errors;
-    f.showError = [&](const std::string& e) { errors.push_back(e); };
-    f.show();
-    f.Timer1Timer();
-    EXPECT_EQ(f.Panel2->text(), "2");
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "Poza din fisierul \"2.jpg\" este deteriorata sau incompleta.");
-    EXPECT_NEAR(Red(f), 40, 2) << "no half-grey picture replaces the last good one";
-    EXPECT_TRUE(f.Timer1->isActive());
+    const struct {
+        const char* what;
+        Bytes bytes;
+        const char* after; // after 'Poza din fisierul "2.jpg"'
+    } cases[] = {
+        {"cut inside its scan data",
+         Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(scan + (whole.size() - scan) / 2)),
+         " este deteriorata sau incompleta."},
+        {"thousands of scans", fixtures::ManyScanJpeg(64, 64, 3, 2000),
+         " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixtures::WriteFile("2.jpg", c.bytes);
+        TForm1 f;
+        std::vector<std::string> errors;
+        f.showError = [&](const std::string& e) { errors.push_back(e); };
+        f.show();
+        f.Timer1Timer();
+        EXPECT_EQ(f.Panel2->text(), "2");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors[0], std::string("Poza din fisierul \"2.jpg\"") + c.after);
+        EXPECT_NEAR(Red(f), 40, 2) << "no half-grey picture replaces the last good one";
+        EXPECT_TRUE(f.Timer1->isActive());
+        f.Timer1Timer();
+        EXPECT_EQ(f.Panel2->text(), "3");
+        EXPECT_NEAR(Red(f), 120, 2);
+        EXPECT_EQ(errors.size(), 1u);
+    }
 }
 
 TEST(PlayerJpeg, MessagesAreRomanianAndNameTheFile) {
@@ -200,10 +229,22 @@ TEST(PlayerJpeg, MessagesAreRomanianAndNameTheFile) {
     } cases[] = {
         {"1.jpg", cut(fixtures::ScanDataStart(whole) + 40), " este deteriorata sau incompleta."},
         {"2.jpg", cut(40), " este deteriorata sau incompleta."},
-        {"3.jpg", sevenBits, " nu poate fi citita: nu este o poza JPEG valida."},
+        {"3.jpg", sevenBits, " nu poate fi citita: este un fel de JPEG pe care programul nu il cunoaste."},
         {"4.jpg", {'B', 'M', 'n', 'u'}, " nu poate fi citita: nu este o poza JPEG valida."},
         {"5.jpg", fixtures::WithSize(whole, 30000, 30000),
          " este prea mare: 30000 x 30000 pixeli (cel mult 64 megapixeli)."},
+        {"6.jpg", fixtures::WithSize(whole, 65501, 64),
+         " este prea mare: 65501 x 64 pixeli (cel mult 65500 pixeli pe latura)."},
+        {"7.jpg", fixtures::WithSize(whole, 64, 0), " nu are niciun punct."},
+        {"8.jpg",
+         [&] { // lossless, a process libjpeg does not decode
+             Bytes b = whole;
+             b[fixtures::FindMarker(whole, {0xC0}) + 1] = 0xC3;
+             return b;
+         }(),
+         " nu poate fi citita: este un fel de JPEG pe care programul nu il cunoaste."},
+        {"9.jpg", fixtures::ManyScanJpeg(16, 16, 3, 2000),
+         " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100)."},
     };
     for (const auto& c : cases) {
         const std::string file = dir.filePath(c.name).toStdString();
@@ -215,9 +256,38 @@ TEST(PlayerJpeg, MessagesAreRomanianAndNameTheFile) {
     }
     std::string error;
     QImage img;
-    const std::string missing = dir.filePath("6.jpg").toStdString();
+    const std::string missing = dir.filePath("10.jpg").toStdString();
     EXPECT_FALSE(demo::DecodeJpegFile(missing, img, error));
     EXPECT_EQ(error, "Nu pot deschide fisierul \"" + missing + "\".");
+}
+
+TEST(PlayerJpeg, ProgressivePicturesOpenUpToTheScanLimit) {
+    // The same bound as the designer's: the scripts encoders write open, a
+    // file of thousands of scans is refused at the one past the limit (cut
+    // short after it, it is still refused for its scans: nothing later is read).
+    const Bytes many = fixtures::ManyScanJpeg(48, 32, 3, 2000);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool opens;
+    } cases[] = {
+        {"libjpeg's progressive", fixtures::DetailedJpeg(96, 64, true), true},
+        {"at the limit", fixtures::ManyScanJpeg(96, 64, 3, demo::kMaxScans), true},
+        {"one past it", fixtures::ManyScanJpeg(96, 64, 3, demo::kMaxScans + 1), false},
+        {"thousands", many, false},
+        {"thousands, cut short", Bytes(many.begin(), many.begin() + static_cast<std::ptrdiff_t>(many.size() / 2)),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Decoded d = DecodeAsSlide(c.bytes);
+        EXPECT_EQ(d.ok, c.opens) << d.error;
+        EXPECT_EQ(d.image.size(), c.opens ? QSize(96, 64) : QSize(0, 0));
+        if (!c.opens) {
+            EXPECT_EQ(d.error,
+                      "Poza nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100).");
+        }
+    }
 }
 
 TEST(PlayerJpeg, TinyFilesClaimingHugePicturesAreRefusedWithBoundedMemory) {

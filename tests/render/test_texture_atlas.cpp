@@ -310,7 +310,9 @@ TEST_F(Atlas, PictureOfNoPixelsIsAnErrorNotADivision) {
         return {true, {}};
     };
     const AtlasBuildResult r = Rebuild();
-    EXPECT_EQ(r.errors.size(), 1u);
+    ASSERT_EQ(r.errors.size(), 1u);
+    EXPECT_EQ(r.errors[0], "Textura nu poate fi incarcata:\nPoza din fisierul \"" + f->attrs.textureFile[0] +
+                               "\" nu are niciun punct.");
     EXPECT_EQ(Index(0), -1);
     EXPECT_TRUE(pixels.Empty()) << "no slot loaded: nothing to hand to OpenGL";
     EXPECT_FALSE(TempFilesLeft());
@@ -498,10 +500,23 @@ TEST_F(Atlas, LoadBitmapFileChecksTheHeader) {
     EXPECT_EQ(px.rgb[2], 3);
     std::ifstream in(good, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    for (std::size_t cut : {std::size_t(0), std::size_t(30), std::size_t(54), bytes.size() - 1}) {
-        std::ofstream(Path("c.bmp"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(cut));
+    // Each failure in the picture readers' words, naming the file.
+    const std::string named = "Poza din fisierul \"" + Path("c.bmp") + "\"";
+    const struct {
+        std::size_t cut;
+        std::string error;
+    } cuts[] = {
+        {0, named + " nu poate fi citita: nu este o poza BMP valida."},
+        {30, named + " este deteriorata sau incompleta."},
+        {54, named + " este deteriorata sau incompleta."},
+        {bytes.size() - 1, named + " este deteriorata sau incompleta."},
+    };
+    for (const auto& c : cuts) {
+        std::ofstream(Path("c.bmp"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(c.cut));
         AtlasPixels out;
-        EXPECT_FALSE(LoadBitmapFile(Path("c.bmp"), out).ok) << cut;
+        const PictureResult r = LoadBitmapFile(Path("c.bmp"), out);
+        EXPECT_FALSE(r.ok) << c.cut;
+        EXPECT_EQ(r.error, c.error) << c.cut;
         EXPECT_TRUE(out.Empty());
     }
     std::string eightBit = bytes;
@@ -509,5 +524,8 @@ TEST_F(Atlas, LoadBitmapFileChecksTheHeader) {
     std::ofstream(Path("e.bmp"), std::ios::binary)
         .write(eightBit.data(), static_cast<std::streamsize>(eightBit.size()));
     AtlasPixels out;
-    EXPECT_FALSE(LoadBitmapFile(Path("e.bmp"), out).ok);
+    EXPECT_EQ(LoadBitmapFile(Path("e.bmp"), out).error,
+              "Poza din fisierul \"" + Path("e.bmp") +
+                  "\" nu poate fi citita: este un fel de BMP pe care programul nu il cunoaste.");
+    EXPECT_EQ(LoadBitmapFile(Path("lipsa.bmp"), out).error, "Nu pot deschide fisierul \"" + Path("lipsa.bmp") + "\".");
 }

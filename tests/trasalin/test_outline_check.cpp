@@ -134,4 +134,46 @@ TEST(OutlineCheck, TooLongForTheDesigner) {
     EXPECT_TRUE(CheckOutline(Draw(EllipsePixels({0, 0}, {700, 700}), 701, 701)).Ok());
 }
 
+TEST(OutlineCheck, PointLimitExactlyAtItsValue) {
+    // Rectangles of 2(w + h) - 4 pixels, some with a corner cut off (one
+    // pixel fewer, the line goes round it diagonally). The designer's tracer
+    // stops when it reaches 2500 points, so the check takes 2499 at most,
+    // and says where the 2500th is.
+    const struct {
+        int w, h;
+        bool cutCorner;
+        int points;
+        bool ok;
+    } cases[] = {
+        {651, 600, false, 2498, true},
+        {652, 600, true, 2499, true},
+        {652, 600, false, 2500, false},
+        {653, 600, true, 2501, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.points);
+        Bitmap b(c.w + 20, c.h + 20);
+        for (int x = 10; x < 10 + c.w; ++x) b.Set(x, 10, true), b.Set(x, 9 + c.h, true);
+        for (int y = 10; y < 10 + c.h; ++y) b.Set(10, y, true), b.Set(9 + c.w, y, true);
+        if (c.cutCorner) b.Set(9 + c.w, 9 + c.h, false);
+        ASSERT_EQ(b.InkCount(), static_cast<std::size_t>(c.points));
+        const OutlineReport r = CheckOutline(b);
+        if (c.ok) {
+            EXPECT_TRUE(r.Ok()) << r.Text();
+            EXPECT_EQ(r.points, c.points);
+        } else {
+            ASSERT_EQ(r.fault, OutlineFault::TooLong) << r.Text();
+            EXPECT_TRUE(b.Ink(r.where));
+            EXPECT_NE(r.Text().find("(cel mult 2499); punctul 2500 este la x = " + std::to_string(r.where.x) +
+                                    ", y = " + std::to_string(r.where.y) + "."),
+                      std::string::npos)
+                << r.Text();
+        }
+        // The designer's tracer agrees: it says "too many" exactly where the check refuses.
+        zv::ContourTracer t;
+        zv::ContourPolygon poly;
+        EXPECT_EQ(t.Trace(b.ToImage(), "m.bmp", poly).has_value(), !c.ok);
+    }
+}
+
 } // namespace

@@ -210,6 +210,29 @@ TEST(RoundTrip, TooLargeAPictureIsRefusedFromItsHeaderBeforeDecoding) {
     EXPECT_EQ(b.Width(), 4000);
 }
 
+TEST(RoundTrip, ProgressivePicturesUpToTheScanLimitAreRead) {
+    // The designer's bound: a drawing of thousands of scans is refused at the
+    // one past the limit, the scripts encoders write are read.
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        fixtures::Bytes bytes;
+        bool read;
+    } cases[] = {
+        {"progresiva.jpg", fixtures::DetailedJpeg(40, 30, true), true},
+        {"la_limita.jpg", fixtures::ManyScanJpeg(40, 30, 3, zv::kMaxJpegScans), true},
+        {"peste_limita.jpg", fixtures::ManyScanJpeg(40, 30, 1, zv::kMaxJpegScans + 1), false},
+    };
+    for (const auto& c : cases) {
+        const std::string file = dir.filePath(c.name).toStdString();
+        fixtures::WriteFile(file, c.bytes);
+        Bitmap b(3, 3);
+        const FileResult r = LoadDrawing(file, b);
+        EXPECT_EQ(r.ok, c.read) << c.name << ": " << r.error;
+        EXPECT_EQ(b.Width(), c.read ? 40 : 3) << c.name;
+    }
+}
+
 TEST(RoundTrip, ReadingAndWritingFailuresAreRomanianAndNameTheFile) {
     QTemporaryDir dir;
     const fixtures::Bytes whole = fixtures::DetailedJpeg(64, 64);
@@ -222,13 +245,22 @@ TEST(RoundTrip, ReadingAndWritingFailuresAreRomanianAndNameTheFile) {
     } cases[] = {
         {"lipsa.bmp", {}, "Nu pot deschide fisierul ", "."},
         {"text.bmp", {'n', 'u', ' ', 'e', 's', 't', 'e'}, "Fisierul ", " nu este o poza BMP sau JPEG."},
-        {"scurta.bmp", {'B', 'M', 0, 0}, "Poza din fisierul ", " este deteriorata."},
-        {"antet.bmp", BmpHeaderOnly(10, 0), "Poza din fisierul ", " este deteriorata."},
-        {"antet.jpg", cut(whole, 30), "Poza din fisierul ", " este deteriorata."},
-        {"fara_puncte.bmp", BmpHeaderOnly(10, 10), "Nu pot citi poza din fisierul ",
-         ": fisierul este deteriorat sau de un fel necunoscut."},
-        {"taiata.jpg", cut(whole, fixtures::ScanDataStart(whole) + 10), "Nu pot citi poza din fisierul ",
-         ": fisierul este deteriorat sau de un fel necunoscut."},
+        {"scurta.bmp", {'B', 'M', 0, 0}, "Poza din fisierul ", " este deteriorata sau incompleta."},
+        {"antet.bmp", BmpHeaderOnly(10, 0), "Poza din fisierul ", " este deteriorata sau incompleta."},
+        {"antet.jpg", cut(whole, 30), "Poza din fisierul ", " este deteriorata sau incompleta."},
+        // Past the header check: the designer's reader tells what it found.
+        {"fara_puncte.bmp", BmpHeaderOnly(10, 10), "Poza din fisierul ", " este deteriorata sau incompleta."},
+        {"taiata.jpg", cut(whole, fixtures::ScanDataStart(whole) + 10), "Poza din fisierul ",
+         " este deteriorata sau incompleta."},
+        {"comprimata.bmp",
+         [] {
+             fixtures::Bytes b = BmpHeaderOnly(10, 10);
+             b[30] = 1; // run-length encoded
+             return b;
+         }(),
+         "Poza din fisierul ", " nu poate fi citita: este un fel de BMP pe care programul nu il cunoaste."},
+        {"treceri.jpg", fixtures::ManyScanJpeg(32, 32, 3, 2000), "Poza din fisierul ",
+         " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100)."},
     };
     for (const auto& c : cases) {
         const std::string file = dir.filePath(c.name).toStdString();
@@ -242,7 +274,7 @@ TEST(RoundTrip, ReadingAndWritingFailuresAreRomanianAndNameTheFile) {
     const std::string nowhere = dir.filePath("lipsa/Model1.bmp").toStdString();
     const FileResult w = SaveDrawing(nowhere, Bitmap(4, 4));
     EXPECT_FALSE(w.ok);
-    EXPECT_EQ(w.error, "Nu pot scrie fisierul \"" + nowhere + "\".");
+    EXPECT_EQ(w.error, "Nu pot scrie fisierul \"" + nowhere + "\": Invalid filename.");
 }
 
 } // namespace

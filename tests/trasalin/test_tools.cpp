@@ -293,9 +293,21 @@ TEST(Sizes, ParseAndFit) {
     for (const char* bad :
          {"", "400", "0 x 10", "10 x 4001", "4001 x 10", "a x 3", "4 x 3 x 2", "-5 x 5", "99999999999 x 1"})
         EXPECT_FALSE(ParseDrawingSize(bad)) << bad;
-    EXPECT_EQ(FittingZoom(251, 251, 900, 600), 2);
-    EXPECT_EQ(FittingZoom(40, 30, 900, 600), 16);
-    EXPECT_EQ(FittingZoom(2000, 2000, 900, 600), 1);
+    const struct {
+        int w, h, roomW, roomH, zoom;
+    } fits[] = {
+        {251, 251, 900, 600, 2},   // 3 is too tall
+        {40, 30, 900, 600, 16},    // 24 is too wide
+        {2000, 2000, 900, 600, 1}, // larger than the room: still 1
+        {300, 200, 900, 600, 3},   // exactly the room, both ways
+        {300, 100, 900, 600, 3},   // exactly its width
+        {100, 200, 900, 600, 3},   // exactly its height
+        {300, 200, 899, 600, 2},   // a pixel short
+        {300, 200, 900, 599, 2},   // a pixel short the other way
+        {28, 28, 896, 896, 32},    // the largest step, exactly
+    };
+    for (const auto& f : fits)
+        EXPECT_EQ(FittingZoom(f.w, f.h, f.roomW, f.roomH), f.zoom) << f.w << " x " << f.h << " in " << f.roomW;
 }
 
 TEST(CommandLine, AsTheDesignerStartsIt) {

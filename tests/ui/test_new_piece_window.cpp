@@ -227,9 +227,40 @@ TEST(NewPieceWindow, CancelPathsLeaveEverything) {
     EXPECT_TRUE(p.dialogs->records.empty());
 }
 
+// The copy of another piece abandoned: the current colour is the current
+// piece's again, not the copied piece's, for the next board choice or piece.
+TEST(NewPieceWindow, AnAbandonedCopyLeavesTheCurrentColour) {
+    Program p;
+    Furniture& f = p.main->model;
+    f.scene.color[0] = 0x1020A0;
+    p.main->RefreshPieceWindow();
+    const Color current = f.scene.color[2];
+    ASSERT_EQ(p.main->CurrentColor(), current);
+    ASSERT_NE(current, 0x1020A0u);
+    for (int result : {int(QDialog::Rejected), int(QDialog::Accepted)}) {
+        SCOPED_TRACE(result);
+        p.AddPiece({Board("PAL16ALB"), Dialog(
+                                           [&](TPiesaNoua& d) {
+                                               p.modal.answers.push_front([](QDialog& w) {
+                                                   static_cast<TSelePies&>(w).ComboBox1->setCurrentIndex(0);
+                                                   return int(QDialog::Accepted);
+                                               });
+                                               d.BitBtn2->click();
+                                               EXPECT_EQ(p.main->CurrentColor(), 0x1020A0u);
+                                               if (result == QDialog::Accepted) d.Edit4->setText("abc");
+                                           },
+                                           result)});
+        // Abandoned, or refused for its numbers: no piece, the current piece's colour.
+        EXPECT_EQ(p.Pieces(), 4);
+        EXPECT_EQ(p.main->CurrentColor(), current);
+        EXPECT_EQ(f.scene.current, 2);
+    }
+    EXPECT_EQ(p.dialogs->Messages(), std::vector<std::string>{"Date incorecte pentru pozitie sau dimensiuni."});
+}
+
 // Refused before the snapshot: not a number, a size of 0 or below, and a box
 // that breaks the limit as the scene would store it (1e308 + 764 is 1e308, a
-// shelf 0 wide).
+// shelf 0 wide), or is thinner than a hundredth.
 TEST(NewPieceWindow, RefusedNumbersChangeNothing) {
     Program p;
     struct Case {
@@ -237,7 +268,8 @@ TEST(NewPieceWindow, RefusedNumbersChangeNothing) {
         const char* text;
     };
     for (const Case& c : {Case{5, "abc"}, Case{6, "0"}, Case{4, "-5"}, Case{1, "nan"}, Case{4, "inf"}, Case{1, "1e308"},
-                          Case{2, ""}, Case{5, "1e308"}, Case{5, "1e17"}, Case{3, "-1000001"}, Case{4, "1000000.5"}}) {
+                          Case{2, ""}, Case{5, "1e308"}, Case{5, "1e17"}, Case{3, "-1000001"}, Case{4, "1000000.5"},
+                          Case{6, "0.005"}, Case{5, "1e-320"}, Case{4, "+-5"}}) { // too thin to cut; two signs
         SCOPED_TRACE(std::to_string(c.field) + " " + c.text);
         p.dialogs->records.clear();
         const Unchanged before(*p.main);

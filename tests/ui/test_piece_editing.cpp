@@ -375,7 +375,10 @@ TEST(PieceEditing, ShrinkDialog) {
     const struct {
         const char* value;
         const char* message;
-    } shrinks[] = {{"300", kSizeWouldVanish}, {"-499800", kPieceSizeRefused}};
+    } shrinks[] = {{"300", kSizeWouldVanish},
+                   {"-499800", kPieceSizeRefused},
+                   {"199.996", kPieceSizeRefused}, // 0.008 high: too thin to cut
+                   {"1e-320", kShrinkInvalid}};    // no side would move: no undo step for nothing
     for (const auto& r : shrinks) {
         SCOPED_TRACE(r.value);
         dialogs->records.clear();

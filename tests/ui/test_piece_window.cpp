@@ -24,8 +24,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
+#include "player/JpegFixtures.h"
 #include "support/EditState.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
@@ -358,18 +360,31 @@ TEST(PieceWindow, RefusedAndUnreadableTexts) {
     EXPECT_FALSE(p.UndoReady());
     EXPECT_FALSE(p.Star());
 
-    // Not a number: ignored while typing, "0" once the field is left.
+    // Not a number: ignored while typing; once the field is left it says so
+    // and shows the piece's value again, not a size the piece does not have.
     TypeOver(p.w->Edit2, "abc");
     MoveFocusTo(p.w->Edit3);
-    EXPECT_EQ(p.w->Edit2->text(), "0");
+    EXPECT_EQ(p.w->Edit2->text(), "400");
     EXPECT_EQ(p.Box().y1, 400);
+    ASSERT_EQ(dialogs->Messages().size(), 6u);
+    EXPECT_EQ(dialogs->Messages()[5], "Valoare invalida in campul \"Inalt.:\": nu este un numar.");
+    // An emptied field just shows the value again.
+    TypeOver(p.w->Edit6, "");
+    MoveFocusTo(p.w->Edit3);
+    EXPECT_EQ(p.w->Edit6->text(), "0");
     // "0" as a size leaves the size; as a position it moves the corner to 0.
     TypeOver(p.w->Edit1, "0");
     EXPECT_EQ(p.Box().x1, 600);
     TypeOver(p.w->Edit4, "15");
     TypeOver(p.w->Edit4, "0");
     EXPECT_EQ(p.Box().x0, 0);
-    EXPECT_EQ(dialogs->Messages().size(), 5u);
+    // A position of 1e-320 is a position of 0, and the field says so once left.
+    TypeOver(p.w->Edit5, "25");
+    TypeOver(p.w->Edit5, "1e-320");
+    MoveFocusTo(p.w->Edit6);
+    EXPECT_EQ(std::fpclassify(p.Box().y0), FP_ZERO);
+    EXPECT_EQ(p.w->Edit5->text(), "0");
+    EXPECT_EQ(dialogs->Messages().size(), 6u);
 }
 
 TEST(PieceWindow, ARefusedTextTypedKeyByKeyTakesItsRunBack) {
@@ -377,17 +392,29 @@ TEST(PieceWindow, ARefusedTextTypedKeyByKeyTakesItsRunBack) {
     p.Front();
     ASSERT_TRUE(p.Open());
     ScopedDialogScript dialogs;
-    const struct {
+    const std::string notANumberInHeight = FieldRefusalMessage("Inalt.:", kNotANumber);
+    const std::string notANumberInX = FieldRefusalMessage("Poz. X:", kNotANumber);
+    struct Row {
         int field;
         const char* text;
-        double passing; // what the run had applied when the text went past the limit
-        const char* message;
-    } rows[] = {
+        double passing; // what the run had applied when the text went past the limit or stopped being a number
+        std::string message;
+    };
+    std::vector<Row> rows = {
         {1, "1e308", 1000, kPieceSizeRefused}, // "1e3" on the way
         {1, "99999999", 999999, kPieceSizeRefused},
         {3, "1e308", 1000, kPiecePositionRefused},
         {3, "-99999999", -999999, kPiecePositionRefused},
+        {1, "0.005", 400, kPieceSizeRefused}, // too thin to cut; "0" on the way leaves the size
+        {1, "1e-320", 1, kPieceSizeRefused},  // "1" on the way
+        // Not a number: what the run applied on the way is taken back too.
+        {1, "1.000,5", 1, notANumberInHeight}, // "1.000" under either separator
+        {1, "12a", 12, notANumberInHeight},
+        {1, "--3", 400, notANumberInHeight}, // nothing applied
+        {3, "7.5.5", 7.5, notANumberInX},
     };
+    // "17,5" is a number only where the system writes a decimal comma.
+    if (SystemDecimalSeparator() == '.') rows.push_back({1, "17,5", 17, notANumberInHeight});
     // From the saved furniture with no undo level, then with an edit's undo level to keep.
     for (bool edited : {false, true}) {
         if (edited) {
@@ -404,7 +431,7 @@ TEST(PieceWindow, ARefusedTextTypedKeyByKeyTakesItsRunBack) {
             QLineEdit* e = p.w->Field(r.field);
             TypeOver(e, r.text);
             const Scene3D::Box b = p.Box();
-            EXPECT_EQ(r.field == 1 ? b.y1 - b.y0 : b.x0, r.passing);
+            EXPECT_DOUBLE_EQ(r.field == 1 ? b.y1 - b.y0 : b.x0, r.passing);
             EXPECT_EQ(e->text(), r.text);
             EXPECT_TRUE(dialogs->records.empty()); // nothing said while typing
             MoveFocusTo(p.w->BitBtn17);
@@ -417,6 +444,45 @@ TEST(PieceWindow, ARefusedTextTypedKeyByKeyTakesItsRunBack) {
     // The undo level is still the edit before the refused runs.
     p.Undo();
     EXPECT_EQ(p.Box().z1, 18);
+}
+
+// Pieces an older file left outside the limit are mended by typing: a value
+// within the field's range is taken while the rest of the piece stays as it was.
+TEST(PieceWindow, APieceOutsideTheLimitIsMendedByTyping) {
+    Program p;
+    p.Add("Departe", 2000000, 0, 0, 600, 400, 18, 1, 0);
+    p.Add("Subtire", 0, 0, 0, 600, 400, 0.001, 1, 0);
+    ASSERT_TRUE(p.Open());
+    ScopedDialogScript dialogs;
+    TypeOver(p.w->Edit2, "20"); // another axis
+    EXPECT_EQ(p.Box().y1, 20);
+    TypeOver(p.w->Edit1, "300"); // the corner along X as far out as it was
+    EXPECT_EQ(p.Box().x1 - p.Box().x0, 300);
+    TypeOver(p.w->Edit4, "50");
+    MoveFocusTo(p.w->BitBtn17);
+    EXPECT_EQ(p.Box().x0, 50);
+    EXPECT_EQ(p.Box().x1, 350);
+    EXPECT_TRUE(PieceWithinLimits(p.main->model.scene, 0));
+    // Leaving it outside again is refused.
+    TypeOver(p.w->Edit4, "3000000");
+    MoveFocusTo(p.w->BitBtn17);
+    EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{kPiecePositionRefused});
+    EXPECT_EQ(p.Box().x0, 50);
+    // The board too thin to cut: its depth typed.
+    p.main->model.scene.current = 1;
+    p.main->RefreshPieceWindow();
+    ASSERT_TRUE(p.Activate());
+    TypeOver(p.w->Edit6, "40"); // moved with the size as thin as it was
+    TypeOver(p.w->Edit3, "18");
+    MoveFocusTo(p.w->BitBtn17);
+    EXPECT_EQ(p.Box(1).z0, 40);
+    EXPECT_EQ(p.Box(1).z1, 58);
+    EXPECT_TRUE(PieceWithinLimits(p.main->model.scene, 1));
+    EXPECT_EQ(dialogs->Messages().size(), 1u);
+    // Each mend is an edit of its own.
+    p.Undo();
+    EXPECT_EQ(p.Box(1).z0, 40);
+    EXPECT_NEAR(p.Box(1).z1 - p.Box(1).z0, 0.001, 1e-9);
 }
 
 TEST(PieceWindow, EscapeDropsWhatWasTypedInTheField) {
@@ -766,7 +832,8 @@ TEST(PieceWindow, MaterialsWithGoodMissingAndBrokenPictures) {
     ChooseBoard(modal, 3);
     p.w->BitBtn16Click();
     ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].rfind("Textura nu poate fi incarcata:", 0), 0u) << dialogs->Messages()[0];
+    EXPECT_EQ(dialogs->Messages()[0],
+              "Textura nu poate fi incarcata:\nFisierul \"" + p.File("rupt.jpg") + "\" nu este o poza BMP sau JPEG.");
     EXPECT_EQ(a.materialCode[1], "C_RUPT");
     EXPECT_EQ(s.color[1], 16711680u);
     EXPECT_EQ(a.textureFile[1], "");
@@ -788,23 +855,40 @@ TEST(PieceWindow, MaterialsWithGoodMissingAndBrokenPictures) {
 }
 
 TEST(PieceWindow, UnreadableTextureOnRefreshSaysSoOnce) {
-    Program p;
-    p.Front();
-    p.Write("rupt.jpg", "nu este o poza");
-    p.main->model.attrs.textureFile[0] = p.File("rupt.jpg");
-    p.main->model.attrs.textureIndex[0] = 0;
-    p.main->model.textures.count = 1;
-    ScopedDialogScript dialogs;
-    ASSERT_TRUE(p.Open());
-    EXPECT_EQ(dialogs->Messages().size(), 1u);
-    // The rest of the refresh went on.
-    EXPECT_EQ(p.w->Edit1->text(), "600");
-    EXPECT_EQ(p.w->Label2->text(), "Fara model");
-    EXPECT_FALSE(p.w->Image2->isVisibleTo(p.w));
-    TypeOver(p.w->Edit1, "650");
-    p.main->RefreshPieceWindow();
-    EXPECT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(p.Box().x1, 650);
+    // Text that is no picture, and a progressive JPEG of thousands of scans,
+    // refused at its scan past the limit rather than holding the window.
+    const fixtures::Bytes many = fixtures::ManyScanJpeg(64, 48, 3, 2000);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string said; // after the quoted file name
+    } cases[] = {
+        {"rupt.jpg", "nu este o poza", " nu este o poza BMP sau JPEG."},
+        {"treceri.jpg", std::string(many.begin(), many.end()),
+         " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult 100)."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program p;
+        p.Front();
+        p.Write(c.name, c.bytes);
+        p.main->model.attrs.textureFile[0] = p.File(c.name);
+        p.main->model.attrs.textureIndex[0] = 0;
+        p.main->model.textures.count = 1;
+        ScopedDialogScript dialogs;
+        ASSERT_TRUE(p.Open());
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        const std::string head = c.name == std::string("rupt.jpg") ? "Fisierul \"" : "Poza din fisierul \"";
+        EXPECT_EQ(dialogs->Messages()[0], "Textura nu poate fi incarcata:\n" + head + p.File(c.name) + "\"" + c.said);
+        // The rest of the refresh went on.
+        EXPECT_EQ(p.w->Edit1->text(), "600");
+        EXPECT_EQ(p.w->Label2->text(), "Fara model");
+        EXPECT_FALSE(p.w->Image2->isVisibleTo(p.w));
+        TypeOver(p.w->Edit1, "650");
+        p.main->RefreshPieceWindow();
+        EXPECT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(p.Box().x1, 650);
+    }
 }
 
 TEST(PieceWindow, NoPieceDisablesEverything) {
@@ -874,6 +958,14 @@ TEST(PieceWindow, ShownBesideTheMainWindowAndHatching) {
     EXPECT_EQ(p.w->size(), QSize(120, 545));
     p.main->BitBtn16Click();
     EXPECT_FALSE(p.w->isVisible());
+    // Only the first showing places it: where the user put it, it shows again.
+    const QPoint put(p.main->x() + 40, p.main->y() + 30);
+    p.w->move(put);
+    p.main->move(p.main->pos() + QPoint(10, 0));
+    p.main->BitBtn16Click();
+    ASSERT_TRUE(p.w->isVisible());
+    EXPECT_EQ(p.w->pos(), put);
+    p.main->BitBtn16Click();
 
     // "&Hasura" by hand and from code: the fill style follows the box.
     EXPECT_TRUE(p.w->CheckBox2->isChecked());

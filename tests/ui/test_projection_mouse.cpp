@@ -584,12 +584,25 @@ TEST_F(ProjectionMouse, SizesDialogRefusesAsThePieceWindowDoes) {
     Open(kAlign);
     TRedimensionarePiesa& d = *Forms().RedimensionarePiesa;
     QLineEdit* fields[3] = {d.Edit1, d.Edit2, d.Edit3};
-    // Typed key by key, then the dialog closed: the piece as before the typing.
-    const struct {
+    // Typed key by key, then the dialog closed: the piece as before the typing,
+    // also when the text stopped being a number after a number on the way.
+    const std::string notANumber = FieldRefusalMessage("Inaltime:", kNotANumber);
+    struct Row {
         int field;
         const char* text;
         const char* shown;
-    } rows[] = {{2, "2000000", "18"}, {2, "-5", "18"}, {1, "1e308", "500"}, {0, "99999999", "300"}};
+        std::string message = kPieceSizeRefused;
+    };
+    std::vector<Row> rows = {{2, "2000000", "18"},
+                             {2, "-5", "18"},
+                             {1, "1e308", "500"},
+                             {0, "99999999", "300"},
+                             {2, "0.005", "18"},
+                             {2, "1e-320", "18"},
+                             {1, "1.000,5", "500", notANumber},
+                             {1, "12a", "500", notANumber},
+                             {1, "--3", "500", notANumber}};
+    if (SystemDecimalSeparator() == '.') rows.push_back({1, "12,5", "500", notANumber});
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         dialogs->records.clear();
@@ -605,7 +618,7 @@ TEST_F(ProjectionMouse, SizesDialogRefusesAsThePieceWindowDoes) {
             return int(QDialog::Rejected);
         });
         QTest::mouseClick(w.Button7, Qt::LeftButton);
-        EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{kPieceSizeRefused});
+        EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
         before.ExpectSame(*main);
         EXPECT_FALSE(w.Button6->isEnabled());
         EXPECT_FALSE(Star());

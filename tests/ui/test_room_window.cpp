@@ -1,5 +1,6 @@
 // The room dialog and the room command, driven as the user drives them.
 #include "platform/Dialogs.h"
+#include "platform/Picture.h"
 #include "platform/widgets/Modal.h"
 #include "ui/Forms.h"
 #include "ui/TCreareSertar.h"
@@ -10,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <iterator>
@@ -95,6 +97,36 @@ TEST(RoomWindow, ColourLeavesTheUndoCopyAlone) {
     EXPECT_EQ(p.main->model.scene.pieceCount, 1);
 }
 
+// A colour chosen after a texture replaces it on that surface only; a
+// texture chosen after a colour covers it.
+TEST(RoomWindow, AColourReplacesTheTextureOfItsSurface) {
+    Program p;
+    QTemporaryDir dir;
+    const std::string picture = dir.filePath("parchet.bmp").toStdString();
+    QImage img(4, 4, QImage::Format_RGB32);
+    img.fill(QColor(120, 80, 40));
+    ASSERT_TRUE(SaveBmp(picture, img).ok);
+    ScopedDialogScript script;
+    script->fileAnswers = {FileDialogAnswer{picture}, FileDialogAnswer{picture}};
+    script->colorAnswers = {0x00FF00u};
+    QTest::mouseClick(p.room->BitBtn4, Qt::LeftButton); // walls: texture
+    QTest::mouseClick(p.room->BitBtn1, Qt::LeftButton); // floor: texture
+    QTest::mouseClick(p.room->BitBtn3, Qt::LeftButton); // walls: then a colour
+    EXPECT_FALSE(p.room->ImagePereti->isVisibleTo(p.room));
+    EXPECT_TRUE(p.room->ImagePardoseala->isVisibleTo(p.room));
+    p.WhenShown([&] { QTest::mouseClick(p.room->OkButton, Qt::LeftButton); });
+    p.main->Introduceremobilaincamera1Click();
+    const Furniture& f = p.main->model;
+    ASSERT_EQ(f.scene.pieceCount, 5);
+    for (int i = 1; i < 5; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        SCOPED_TRACE(f.pieceNames[k]);
+        const bool floor = f.pieceNames[k] == "Pardoseala";
+        EXPECT_EQ(f.attrs.textureFile[k], floor ? picture : std::string());
+        if (!floor) EXPECT_EQ(f.scene.color[k], 0x00FF00u);
+    }
+}
+
 TEST(RoomWindow, MadeTwiceIsOneRoomAroundTheFurniture) {
     Program p;
     ScopedDialogScript script;
@@ -161,12 +193,16 @@ TEST(RoomWindow, BadFieldsKeepTheRoomAndDrawerDialogsOpen) {
         {true, 0, "1e300",
          "Valoare invalida in campul \"Latime:\": trebuie sa fie mai mare decat 0 si cel mult 1000000 mm."},
         {true, 3, "x", "Valoare invalida in campul \"Gros pereti:\": nu este un numar."},
+        // Too thin to cut: the thickness typed is named, not a position it shifts.
+        {true, 3, "1e-320",
+         "Valoare invalida in campul \"Gros pereti:\": trebuie sa fie mai mare decat 0 si cel mult 1000000 mm."},
         {true, 6, "-1e300", "Valoare invalida in campul \"Spate:\": trebuie sa fie intre -1000000 si 1000000 mm."},
         {true, 0, "100", "Valoare invalida in campul \"Latime:\": camera trebuie sa fie mai lata decat doi pereti."},
         {false, 0, "1e300",
          "Valoare invalida in campul \"Adancime sertar (fara fata):\": trebuie sa fie mai mare decat 0 si cel mult "
          "1000000 mm."},
         {false, 1, "abc", "Valoare invalida in campul \"Carton peste laterale (mm):\": nu este un numar."},
+
         {false, 1, "17",
          "Valoare invalida in campul \"Carton peste laterale (mm):\": cartonul nu poate iesi in afara "
          "lateralelor."},

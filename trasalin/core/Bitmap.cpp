@@ -1,5 +1,7 @@
 #include "core/Bitmap.h"
 
+#include "fileio/IoError.h"
+#include "fileio/WholeFile.h"
 #include "platform/Picture.h"
 
 #include <algorithm>
@@ -126,12 +128,15 @@ PictureHeader ReadPictureHeader(const std::string& path) {
 }
 
 FileResult LoadDrawing(const std::string& path, Bitmap& out) {
+    // The designer's reader words every fault, its own and those found here.
+    const auto refused = [&path](zv::PictureFault fault) {
+        return FileResult{false, zv::PictureFaultText(fault, path)};
+    };
     const PictureHeader h = ReadPictureHeader(path);
     switch (h.check) {
-    case PictureHeader::Check::CannotOpen: return {false, "Nu pot deschide fisierul " + Quoted(path) + "."};
-    case PictureHeader::Check::NotAPicture:
-        return {false, "Fisierul " + Quoted(path) + " nu este o poza BMP sau JPEG."};
-    case PictureHeader::Check::Damaged: return {false, "Poza din fisierul " + Quoted(path) + " este deteriorata."};
+    case PictureHeader::Check::CannotOpen: return refused(zv::PictureFault::CannotOpen);
+    case PictureHeader::Check::NotAPicture: return refused(zv::PictureFault::NotAPicture);
+    case PictureHeader::Check::Damaged: return refused(zv::PictureFault::Damaged);
     case PictureHeader::Check::Ok: break;
     }
     if (h.width > kMaxSide || h.height > kMaxSide)
@@ -139,15 +144,18 @@ FileResult LoadDrawing(const std::string& path, Bitmap& out) {
                            std::to_string(h.height) + " puncte (cel mult " + std::to_string(kMaxSide) + " x " +
                            std::to_string(kMaxSide) + ")."};
     QImage img;
-    if (!zv::LoadPicture(path, img).ok)
-        return {false, "Nu pot citi poza din fisierul " + Quoted(path) +
-                           ": fisierul este deteriorat sau de un fel necunoscut."};
+    const zv::PictureResult r = zv::LoadPicture(path, img);
+    if (!r.ok) return {false, r.error};
     out = Bitmap::FromImage(img);
     return {true, {}};
 }
 
 FileResult SaveDrawing(const std::string& path, const Bitmap& bitmap) {
-    if (!zv::SaveBmp(path, bitmap.ToImage()).ok) return {false, "Nu pot scrie fisierul " + Quoted(path) + "."};
+    const QImage img = bitmap.ToImage();
+    if (img.isNull()) return {false, "Nu pot scrie fisierul " + Quoted(path) + "."};
+    const std::vector<unsigned char> bytes = zv::EncodeBmp(img);
+    if (const int code = zv::WriteWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+        return {false, "Nu pot scrie fisierul " + Quoted(path) + ": " + zv::IoErrorText(code) + "."};
     return {true, {}};
 }
 
