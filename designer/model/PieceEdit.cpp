@@ -102,11 +102,28 @@ EditResult SetPieceModelFile(Furniture& f, int piece, const std::string& file) {
     const std::size_t p = Slot(piece);
     if (f.attrs.modelFile[p].empty()) {
         f.attrs.modelFace[p] = static_cast<std::uint8_t>(ThinnestFace(f.scene, piece));
-        f.attrs.modelMirror[p] = 0;
-        f.attrs.modelRotation[p] = 0;
+        UprightModelTurn(f.attrs.modelFace[p], f.attrs.modelRotation[p], f.attrs.modelMirror[p]);
     }
     f.attrs.modelFile[p] = CutFilePath(file);
     return {};
+}
+
+DrawingAxes UprightDrawingAxes(int face) {
+    switch (face) {
+    case 1: return {Axis::X, Axis::Y};
+    case 2: return {Axis::Z, Axis::Y};
+    default: return {Axis::X, Axis::Z};
+    }
+}
+
+void UprightModelTurn(int face, std::uint8_t& rotation, std::uint8_t& mirror) {
+    // Unturned, the outline's x and y lie along the face rectangle's first and
+    // second axis: X and Y on face 1, Y and Z on face 2, Z and X on face 0.
+    // The upright axes of faces 0 and 2 are those two swapped, which is a
+    // mirror followed by three quarter turns.
+    const bool swapped = face != 1;
+    mirror = swapped ? 1 : 0;
+    rotation = swapped ? 3 : 0;
 }
 
 EditResult TurnPieceModel(Furniture& f, int piece) {

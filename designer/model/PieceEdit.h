@@ -39,8 +39,22 @@ EditResult SetPieceTextureRepeated(Furniture& f, int piece, bool on);
 EditResult SetPieceTextureRotated(Furniture& f, int piece, bool on);
 
 // A contour model from a file. A piece without one starts on the face across
-// its thinnest side, unturned and unmirrored; one that had a model keeps those.
+// its thinnest side, turned so that the drawing reads upright there (below);
+// one that had a model keeps its face, turn and mirror.
 EditResult SetPieceModelFile(Furniture& f, int piece, const std::string& file);
+
+// How a drawing reads on a piece: the model axes its left-to-right and its
+// upward direction run along, each towards the larger coordinate. A side
+// (face 2) is drawn as seen from the right, its back to the right; a lying
+// piece (face 0) as seen from above, its back up; a door or back (face 1) as
+// seen from the front.
+struct DrawingAxes {
+    Axis across, up;
+};
+DrawingAxes UprightDrawingAxes(int face);
+// The turn and mirror that give a model on `face` those axes. Stored models
+// keep the turn and mirror they have.
+void UprightModelTurn(int face, std::uint8_t& rotation, std::uint8_t& mirror);
 EditResult TurnPieceModel(Furniture& f, int piece);     // a quarter turn: 0, 1, 2, 3, 0
 EditResult MirrorPieceModel(Furniture& f, int piece);   // 0, 1, 0
 EditResult NextPieceModelFace(Furniture& f, int piece); // 0, 1, 2, 0

@@ -577,9 +577,9 @@ std::string NextContourModelName(const std::string& startupFolder) {
     }
 }
 
-QImage MakeContourModelPicture(double length, double width) {
-    double a = std::isfinite(length) ? length / 3 : 0;
-    double b = std::isfinite(width) ? width / 3 : 0;
+QImage MakeContourModelPicture(double across, double up) {
+    double a = std::isfinite(across) ? across / 3 : 0;
+    double b = std::isfinite(up) ? up / 3 : 0;
     // A piece too long for the drawing is shrunk whole, so the outline keeps its shape.
     const double longest = std::max(a, b);
     if (longest > kMaxModelSide) {
@@ -606,17 +606,25 @@ NewContourModelResult NewContourModel(const Furniture& f, const std::string& sta
     if (!s.ValidPiece(s.current)) return res; // no piece, no model
     const int v = s.PieceFirstPoint(s.current);
     if (v < 0 || v + 10 >= Scene3D::kPointSlots) return res;
-    double dx = s.X[v + 1] - s.X[v];
-    double dy = s.Y[v + 2] - s.Y[v + 1];
-    double dz = s.Z[v + 10] - s.Z[v + 9];
-    SortDimensions(dx, dy, dz);
+    // The piece's outline as it will read on its face: across and up as the
+    // model assigned to it will lie there.
+    const Scene3D::Box box = s.PieceBox(s.current);
+    const auto extent = [&](Axis a) {
+        switch (a) {
+        case Axis::X: return std::fabs(box.x1 - box.x0);
+        case Axis::Y: return std::fabs(box.y1 - box.y0);
+        default: return std::fabs(box.z1 - box.z0);
+        }
+    };
+    const DrawingAxes axes = UprightDrawingAxes(ThinnestFace(s, s.current));
+    const double across = extent(axes.across), up = extent(axes.up);
     const std::string name = NextContourModelName(startupFolder);
     res.fileName = name;
     if (TextLength(name) > kMaxFileName) {
         res.error = IoErrorText(3);
         return res;
     }
-    const PictureResult saved = SaveBmp(name, MakeContourModelPicture(dx, dy));
+    const PictureResult saved = SaveBmp(name, MakeContourModelPicture(across, up));
     if (!saved.ok) {
         res.error = saved.error.empty() ? IoErrorText(5) : saved.error;
         return res;
@@ -656,8 +664,8 @@ void RunContourEditor(ContourEditor editor, Furniture& f, bool furnitureOpen, co
         }
         file = made.fileName;
         // The new drawing is of the face across the thinnest side: the model
-        // goes there, unturned, as for a piece that never had one (a file
-        // that is gone leaves no model behind).
+        // goes there, turned to read as drawn, as for a piece that never had
+        // one (a file that is gone leaves no model behind).
         f.attrs.modelFile[static_cast<std::size_t>(c)].clear();
         SetPieceModelFile(f, c, file);
         f.modified = true; // the piece's model is part of the saved furniture

@@ -210,17 +210,18 @@ inline constexpr int kMaxModelSide = 2000; // pixels of a model drawing, margins
 // startupFolder + "/Model" + N + ".bmp" for the first N without a file.
 std::string NextContourModelName(const std::string& startupFolder);
 // White picture of (w + 50) x (h + 50) with the black outline from (25, 25)
-// to (w + 25, h + 25); w and h are a third of length and width, rounded. A
-// side longer than kMaxModelSide shrinks both by one factor; a side that is
+// to (w + 25, h + 25); w and h are a third of the sizes across and up, rounded.
+// A side longer than kMaxModelSide shrinks both by one factor; a side that is
 // not a positive number becomes 1.
-QImage MakeContourModelPicture(double length, double width);
+QImage MakeContourModelPicture(double across, double up);
 
 struct NewContourModelResult {
     bool ok = false;
     std::string fileName;
     std::string error; // user-facing when !ok and a message is due
 };
-// A new model bitmap for the current piece (none without a piece).
+// A new model bitmap for the current piece (none without a piece): its
+// outline as it reads on the face a new model goes on (UprightDrawingAxes).
 NewContourModelResult NewContourModel(const Furniture& f, const std::string& startupFolder);
 
 // ---- the two "M&odule" commands that start a drawing program ----

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace zv {
 
@@ -191,12 +192,15 @@ QFont ProjectionFont(const FontChoice& font) {
     return f;
 }
 
+int FigureGap(int fontHeight) { return std::max(kFigureGap, (fontHeight + 3) / 4); }
+
 namespace {
 
-// Spreads the figures of one row or column so that none covers the next:
-// `pos` are their starts in order, `size` their lengths along the line. Each
-// keeps its place where it can; one that would reach into the one before
-// moves on, and the last ones move back to stay within [lo, hi].
+// Spreads the figures of one row or column so that none comes nearer the
+// next than `gap`: `pos` are their starts in order, `size` their lengths
+// along the line, and they fit within [lo, hi]. Each keeps its place where it
+// can; one that would reach into the one before moves on, and the last ones
+// move back to stay within the line.
 void SpreadAlongLine(const std::vector<int*>& pos, const std::vector<int>& size, int gap, int lo, int hi) {
     const std::size_t n = pos.size();
     for (std::size_t i = 0; i < n; ++i) {
@@ -209,68 +213,162 @@ void SpreadAlongLine(const std::vector<int*>& pos, const std::vector<int>& size,
         p = std::min(p, hi - size[i]);
         if (i + 1 < n) p = std::min(p, *pos[i + 1] - size[i] - gap);
     }
-    // Too many to fit: the picture's edge wins over the space between them.
-    for (int* p : pos) *p = std::max(*p, lo);
+}
+
+// The length a line of figures takes with the gaps between them.
+long long LineLength(const std::vector<int>& size, int gap) {
+    long long total = 0;
+    for (int s : size) total += s;
+    return size.empty() ? 0 : total + static_cast<long long>(gap) * static_cast<long long>(size.size() - 1);
+}
+
+// Which figures of a line to keep so that they fit in `room`: the most
+// crowded ones (nearest the one before them) go first, the line's two ends last.
+std::vector<bool> KeepWithin(const std::vector<int>& want, const std::vector<int>& size, int gap, int room) {
+    std::vector<bool> keep(want.size(), true);
+    std::vector<int> kept(want.size());
+    for (std::size_t i = 0; i < kept.size(); ++i) kept[i] = static_cast<int>(i);
+    long long length = LineLength(size, gap);
+    while (!kept.empty() && length > room) {
+        std::size_t drop = kept.size() - 1; // with no middle left, the last end
+        if (kept.size() > 2) {
+            drop = 1;
+            for (std::size_t j = 2; j + 1 < kept.size(); ++j)
+                if (want[static_cast<std::size_t>(kept[j])] - want[static_cast<std::size_t>(kept[j - 1])] <
+                    want[static_cast<std::size_t>(kept[drop])] - want[static_cast<std::size_t>(kept[drop - 1])])
+                    drop = j;
+        }
+        length -= size[static_cast<std::size_t>(kept[drop])] + (kept.size() > 1 ? gap : 0);
+        keep[static_cast<std::size_t>(kept[drop])] = false;
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(drop));
+    }
+    return keep;
 }
 
 std::string FigureText(double millimetres) { return std::to_string(RoundEven(millimetres)); }
 
-void LayFigures(ProjectionPicture& p, int w, int h, int rows, int columns, const QFontMetrics& fm) {
+// One way of placing the figures: what it placed and what did not fit.
+struct FigurePlan {
+    std::vector<ProjectionFigure> figures;
+    std::size_t verticalFigures = 0;
+    int omitted = 0;
+    bool columnsShort = false, rowsShort = false; // a column or a row could not hold its figures
+};
+
+// A figure and its place in the list of all figures.
+struct PlacedFigure {
+    std::size_t order;
+    ProjectionFigure fig;
+};
+
+// Lays a set of lines (columns or rows) of figures, each along its length
+// from 0 to `end`(line), at `cross`(line) across. Figures a line cannot hold
+// move on to the next line, in their order; those the last line cannot hold
+// are left out. Returns whether any figure had to move on.
+template <class Along, class Across>
+bool LayLines(std::vector<std::vector<PlacedFigure>>& lines, Along along, Across across, bool alongY, int gap,
+              const std::function<int(std::size_t)>& end, const std::function<int(std::size_t)>& cross) {
+    bool shortOfRoom = false;
+    std::vector<PlacedFigure> carried;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        auto& line = lines[l];
+        if (!carried.empty()) {
+            line.insert(line.end(), carried.begin(), carried.end());
+            std::sort(line.begin(), line.end(),
+                      [](const PlacedFigure& a, const PlacedFigure& b) { return a.order < b.order; });
+            carried.clear();
+        }
+        std::vector<int> want, size;
+        for (PlacedFigure& f : line) {
+            across(f.fig) = cross(l);
+            want.push_back(along(f.fig));
+            size.push_back(alongY ? f.fig.h : f.fig.w);
+        }
+        const int hi = end(l);
+        if (LineLength(size, gap) > hi) {
+            shortOfRoom = true;
+            const std::vector<bool> keep = KeepWithin(want, size, gap, hi);
+            std::vector<PlacedFigure> kept;
+            for (std::size_t i = 0; i < line.size(); ++i) (keep[i] ? kept : carried).push_back(line[i]);
+            line = std::move(kept);
+        }
+        std::vector<int*> pos;
+        size.clear();
+        for (PlacedFigure& f : line) {
+            pos.push_back(&along(f.fig));
+            size.push_back(alongY ? f.fig.h : f.fig.w);
+        }
+        SpreadAlongLine(pos, size, gap, 0, hi);
+    }
+    return shortOfRoom;
+}
+
+FigurePlan PlanFigures(const ProjectionPicture& p, int w, int h, const QFontMetrics& fm) {
+    FigurePlan plan;
     const ProjectionLayout& L = p.layout;
     const double s = p.fit.scale, ox = p.fit.ox, oy = p.fit.oy;
     const double right = ox + L.totalWidth * s, bottom = oy + L.totalHeight * s;
-    const int fh = fm.height();
-    auto add = [&](std::string text, int x, int y) {
+    const int fh = fm.height(), gap = p.figureGap;
+    std::size_t made = 0;
+    const auto figure = [&](std::string text, int x, int y) {
         const int tw = fm.horizontalAdvance(QString::fromStdString(text));
-        p.figures.push_back({std::move(text), x, y, tw, fh});
-        return p.figures.size() - 1;
+        return PlacedFigure{made++, {std::move(text), x, y, tw, fh}};
     };
 
-    // Vertical marks from the top down, c counting within the list.
-    std::vector<std::vector<std::size_t>> inColumn(static_cast<std::size_t>(columns));
+    // The columns and rows keep whole pixels apart.
+    const int rowsTop = RoundEven(bottom + 2), columnsLeft = RoundEven(right + 2);
+    // Vertical marks from the top down, c counting within the list, in columns to the right.
+    std::vector<std::vector<PlacedFigure>> columns(static_cast<std::size_t>(p.columns));
     for (std::size_t c = 0; c < L.vmarks.size(); ++c) {
         const double m = L.vmarks[c];
         int y = RoundEven(m * s + oy - 2);
         // The lowest figure stays above the drawing's bottom edge.
         if (y > bottom - fh) y -= fh;
-        const auto col = c % static_cast<std::size_t>(columns);
-        const int x = RoundEven(right + 2 + p.columnWidth * static_cast<double>(col));
-        inColumn[col].push_back(add(FigureText(L.totalHeight - m), x, y));
+        const auto col = c % columns.size();
+        const int x = columnsLeft + p.columnWidth * static_cast<int>(col);
+        columns[col].push_back(figure(FigureText(L.totalHeight - m), x, y));
     }
-    // Horizontal marks from left to right.
-    std::vector<std::vector<std::size_t>> inRow(static_cast<std::size_t>(rows));
+    // Horizontal marks from left to right, in rows below.
+    std::vector<std::vector<PlacedFigure>> rows(static_cast<std::size_t>(p.rows));
     for (std::size_t c = 0; c < L.hmarks.size(); ++c) {
         const double m = L.hmarks[c];
-        const auto row = c % static_cast<std::size_t>(rows);
-        const int y = RoundEven(bottom + 2 + p.rowHeight * static_cast<double>(row));
-        inRow[row].push_back(add(FigureText(m), RoundEven(m * s + ox), y));
+        const auto row = c % rows.size();
+        const int y = rowsTop + p.rowHeight * static_cast<int>(row);
+        rows[row].push_back(figure(FigureText(m), RoundEven(m * s + ox), y));
     }
 
-    // The vertical figures stay above the rows of the horizontal ones. A
-    // column too long for that runs on down the picture, and a row it then
-    // reaches keeps left of the columns.
+    // The columns stay above the rows where they can. A column too long for
+    // that runs on down the picture, and the rows it then reaches keep left
+    // of the columns.
     std::size_t longest = 0;
-    for (const auto& line : inColumn) longest = std::max(longest, line.size());
-    const int drawingBottom = RoundEven(bottom);
-    const int columnEnd = static_cast<long long>(longest) * fh > drawingBottom ? h : drawingBottom;
+    for (const auto& line : columns) longest = std::max(longest, line.size());
+    const long long columnNeed = LineLength(std::vector<int>(longest, fh), gap);
+    const int columnEnd = columnNeed > rowsTop - gap ? h : rowsTop - gap;
+    const auto x = [](ProjectionFigure& f) -> int& { return f.x; };
+    const auto y = [](ProjectionFigure& f) -> int& { return f.y; };
+    plan.columnsShort = LayLines(
+        columns, y, x, true, gap, [&](std::size_t) { return columnEnd; },
+        [&](std::size_t c) { return columnsLeft + p.columnWidth * static_cast<int>(c); });
     int columnsReach = 0;
-    for (const auto& line : inColumn) {
-        std::vector<int*> pos;
-        for (std::size_t k : line) pos.push_back(&p.figures[k].y);
-        SpreadAlongLine(pos, std::vector<int>(line.size(), fh), 0, 0, columnEnd);
-        if (!line.empty()) columnsReach = std::max(columnsReach, p.figures[line.back()].y + fh);
+    for (const auto& line : columns)
+        if (!line.empty()) columnsReach = std::max(columnsReach, line.back().fig.y + line.back().fig.h);
+    const auto rowTop = [&](std::size_t r) { return rowsTop + p.rowHeight * static_cast<int>(r); };
+    plan.rowsShort = LayLines(
+        rows, x, y, false, gap,
+        [&](std::size_t r) { return rowTop(r) < columnsReach + gap ? columnsLeft - gap : w; }, rowTop);
+    // Back into the marks' order.
+    std::vector<PlacedFigure> placed;
+    for (auto* lines : {&columns, &rows})
+        for (auto& line : *lines)
+            for (PlacedFigure& f : line) placed.push_back(std::move(f));
+    std::sort(placed.begin(), placed.end(),
+              [](const PlacedFigure& a, const PlacedFigure& b) { return a.order < b.order; });
+    for (PlacedFigure& f : placed) {
+        if (f.order < L.vmarks.size()) ++plan.verticalFigures;
+        plan.figures.push_back(std::move(f.fig));
     }
-    for (const auto& line : inRow) {
-        if (line.empty()) continue;
-        const int rowEnd = p.figures[line.front()].y < columnsReach ? RoundEven(right + 2) : w;
-        std::vector<int*> pos;
-        std::vector<int> size;
-        for (std::size_t k : line) {
-            pos.push_back(&p.figures[k].x);
-            size.push_back(p.figures[k].w);
-        }
-        SpreadAlongLine(pos, size, kFigureGap, 0, rowEnd);
-    }
+    plan.omitted = static_cast<int>(made - plan.figures.size());
+    return plan;
 }
 
 } // namespace
@@ -278,27 +376,93 @@ void LayFigures(ProjectionPicture& p, int w, int h, int rows, int columns, const
 ProjectionPicture LayoutProjection(const Scene3D& scene, const ProjectionOptions& o, int w, int h) {
     ProjectionPicture p;
     p.layout = ProjectPieces(scene, o.view);
-    const int rows = ClampFigureLines(o.rows), columns = ClampFigureLines(o.columns);
+    const ProjectionLayout& L = p.layout;
+    p.rows = ClampFigureLines(o.rows);
+    p.columns = ClampFigureLines(o.columns);
     const QFontMetrics fm(ProjectionFont(o.font));
     if (o.figures) {
-        // A column as wide as the widest vertical figure, a row as tall as the font.
+        // A column as wide as the widest vertical figure and a gap, a row as
+        // tall as the font and a gap.
+        p.figureGap = FigureGap(fm.height());
         int widest = 0;
-        for (double m : p.layout.vmarks)
-            widest = std::max(widest,
-                              fm.horizontalAdvance(QString::fromStdString(FigureText(p.layout.totalHeight - m))));
-        p.columnWidth = std::max(kFigureColumnWidth, widest + kFigureGap);
-        p.rowHeight = std::max(kFigureRowHeight, fm.height());
-        p.areaRight = w - p.columnWidth * columns;
-        p.areaBottom = h - 4 - p.rowHeight * rows;
-    } else {
+        for (double m : L.vmarks)
+            widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(FigureText(L.totalHeight - m))));
+        p.columnWidth = std::max(kFigureColumnWidth, widest + p.figureGap);
+        p.rowHeight = std::max(kFigureRowHeight, fm.height() + p.figureGap);
+    }
+    if (L.count == 0) {
+        p.areaRight = o.figures ? w - p.columnWidth * p.columns : w;
+        p.areaBottom = o.figures ? h - 4 - p.rowHeight * p.rows : h;
+        return p;
+    }
+    if (!o.figures) {
         p.areaRight = w;
         p.areaBottom = h;
+        p.fit = FitToArea(0, 0, w, h, L.totalWidth, L.totalHeight);
+    } else {
+        // Lines of figures that cannot hold them get more lines: in the room
+        // the drawing leaves free beside or below it, else taken from the
+        // drawing while it keeps a third of the picture each way. What still
+        // does not fit is left out.
+        const int askedRows = p.rows, askedColumns = p.columns;
+        const int mostColumns = std::max(p.columns, static_cast<int>(L.vmarks.size()));
+        const int mostRows = std::max(p.rows, static_cast<int>(L.hmarks.size()));
+        const int fh = fm.height();
+        const auto fitLines = [&](ProjectionPicture& q) {
+            q.areaRight = w - q.columnWidth * askedColumns;
+            q.areaBottom = h - 4 - q.rowHeight * askedRows;
+            for (;;) {
+                q.fit = FitToArea(0, 0, q.areaRight, q.areaBottom, L.totalWidth, L.totalHeight);
+                if (!q.fit.ok) return;
+                const bool columnsIn = RoundEven(q.fit.right + 2) + q.columnWidth * q.columns - q.figureGap <= w;
+                const bool rowsIn = RoundEven(q.fit.bottom + 2) + q.rowHeight * (q.rows - 1) + fh <= h;
+                if (columnsIn && rowsIn) return;
+                // The whole band of the lines: they then always fit.
+                const int right = w - q.columnWidth * q.columns, bottom = h - 4 - q.rowHeight * q.rows;
+                if ((columnsIn || q.areaRight == right) && (rowsIn || q.areaBottom == bottom)) return;
+                if (!columnsIn) q.areaRight = right;
+                if (!rowsIn) q.areaBottom = bottom;
+            }
+        };
+        const auto keepsRoom = [&](const ProjectionPicture& q) {
+            const int askedRight = w - q.columnWidth * askedColumns, askedBottom = h - 4 - q.rowHeight * askedRows;
+            return q.fit.ok && (q.areaRight >= askedRight || q.areaRight * 3 >= w) &&
+                   (q.areaBottom >= askedBottom || q.areaBottom * 3 >= h);
+        };
+        const auto plan = [&](ProjectionPicture& q) {
+            FigurePlan made = PlanFigures(q, w, h, fm);
+            q.figures = std::move(made.figures);
+            q.verticalFigures = made.verticalFigures;
+            q.omittedFigures = made.omitted;
+            return made;
+        };
+        fitLines(p);
+        if (p.fit.ok) {
+            for (FigurePlan last = plan(p); p.omittedFigures > 0;) {
+                ProjectionPicture more = p;
+                if (last.columnsShort && p.columns < mostColumns) {
+                    ++more.columns;
+                } else if (last.rowsShort && p.rows < mostRows) {
+                    ++more.rows;
+                } else {
+                    break;
+                }
+                fitLines(more);
+                if (!keepsRoom(more)) {
+                    // This way is closed; try the other before giving up.
+                    if (last.columnsShort && last.rowsShort && more.columns > p.columns) {
+                        last.columnsShort = false;
+                        continue;
+                    }
+                    break;
+                }
+                last = plan(more);
+                p = std::move(more);
+            }
+        }
     }
-    if (p.layout.count == 0) return p;
-    p.fit = FitToArea(0, 0, p.areaRight, p.areaBottom, p.layout.totalWidth, p.layout.totalHeight);
     if (!p.fit.ok) return p;
 
-    const ProjectionLayout& L = p.layout;
     const double s = p.fit.scale, ox = p.fit.ox, oy = p.fit.oy;
     p.rects.resize(static_cast<std::size_t>(L.count));
     for (std::size_t i = 0; i < p.rects.size(); ++i) {
@@ -329,8 +493,14 @@ ProjectionPicture LayoutProjection(const Scene3D& scene, const ProjectionOptions
         }
         p.highlight = hl;
     }
-    if (o.figures) LayFigures(p, w, h, rows, columns, fm);
     return p;
+}
+
+std::string FigureNotice(const ProjectionPicture& p, bool figures) {
+    if (!figures || p.layout.count == 0) return {};
+    if (!p.fit.ok) return kNoRoomForDrawing;
+    if (p.omittedFigures > 0) return kFiguresLeftOut + std::to_string(p.omittedFigures) + ".";
+    return {};
 }
 
 // ---------------------------------------------------------------- contours

@@ -22,7 +22,16 @@ inline constexpr double kMarkMinSize = 50.0; // a piece this long marks both its
 // need more gets more.
 inline constexpr int kFigureColumnWidth = 25;
 inline constexpr int kFigureRowHeight = 12;
-inline constexpr int kFigureGap = 4; // pixels between two figures side by side
+inline constexpr int kFigureGap = 4; // the least room between two figures, in pixels
+// The room kept between any two figures, and between figures of the two
+// kinds: it grows with the font, so that two figures never read as one.
+int FigureGap(int fontHeight);
+
+// What the window says when figures had to be left out, followed by their number.
+inline constexpr const char* kFiguresLeftOut = "Cote neafisate, fara loc: ";
+// ... and when the figures' columns and rows leave no room for the drawing.
+inline constexpr const char* kNoRoomForDrawing =
+    "Desenul nu are loc langa cote: micsorati fontul sau numarul de linii si coloane de cote.";
 
 // Pieces flattened on a view, in millimetres: left from the layout's left
 // edge, top measured downwards from its top edge. Entry k is piece k.
@@ -77,12 +86,18 @@ struct ProjectionPicture {
     ProjectionLayout layout;
     int areaRight = 0, areaBottom = 0;  // the drawing area from (0, 0)
     int columnWidth = 0, rowHeight = 0; // of the figures, when shown
+    int figureGap = 0;                  // between any two figures
+    // The figures' columns and rows: as asked, or more where those could not
+    // hold the figures.
+    int rows = 0, columns = 0;
+    int omittedFigures = 0; // marks whose figure found no room
     ProjectionFit fit;
     std::vector<ProjectionRect> rects; // by piece index; empty when nothing is drawn
     std::vector<int> order;
     int selected = -1;        // a valid selection or -1
     ProjectionRect highlight; // the selected piece's red half
-    std::vector<ProjectionFigure> figures;
+    std::vector<ProjectionFigure> figures; // the vertical marks' first, each list in the marks' order
+    std::size_t verticalFigures = 0;       // how many of them are the vertical marks'
     bool Drawn() const { return fit.ok && layout.count > 0; }
 };
 
@@ -107,10 +122,14 @@ int ClampFigureLines(int v);
 QFont ProjectionFont(const FontChoice& font);
 
 // The whole layout for a picture of w x h pixels. The figures' columns and
-// rows take the room the font needs, and figures that would cover one
-// another or leave the picture move apart along their row or column, in
-// their order.
+// rows take the room the font needs; figures that would come nearer one
+// another than the gap or leave the picture move apart along their row or
+// column, in their order. A column or row that cannot hold its figures gets
+// more room (a column runs on down the picture, then more columns or rows
+// are taken from the drawing); figures that still find none are left out.
 ProjectionPicture LayoutProjection(const Scene3D& scene, const ProjectionOptions& o, int w, int h);
+// What the window says of the figures of a picture: "" when every one is shown.
+std::string FigureNotice(const ProjectionPicture& p, bool figures);
 
 // The window's contours: traced once per file version, up to 10000 points,
 // scanned from row 0. Remembers each file's message so that a showing of the

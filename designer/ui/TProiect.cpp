@@ -108,6 +108,13 @@ TProiect::TProiect(QWidget* parent) : FormBase<QDialog>(parent) {
     RadioGroup2->setObjectName("RadioGroup2");
     RadioGroup2->SetItemIndex(0);
     Label1 = label("Label1", "Pas (mm):");
+    // Under the picture: what the figures could not show.
+    Label3 = label("Label3", "");
+    {
+        QPalette red = Label3->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        Label3->setPalette(red);
+    }
     Edit3 = new QLineEdit("1", this);
     Edit3->setObjectName("Edit3");
     RadioGroup2->onClick = [this] { RadioGroup2Click(); };
@@ -129,6 +136,7 @@ TProiect::TProiect(QWidget* parent) : FormBase<QDialog>(parent) {
 void TProiect::LayoutControls() {
     const int x = width() - kColumnWidth - 2, w = kColumnWidth;
     Image1->setGeometry(0, 0, std::max(1, width() - kColumnWidth - 4), std::max(1, height() - 34));
+    Label3->setGeometry(4, Image1->height() + 6, Image1->width() - 4, 22);
     int y = 4;
     auto place = [&](QWidget* c, int h) {
         c->setGeometry(x, y, w, h);
@@ -201,6 +209,7 @@ void TProiect::RedrawProjection() {
     picture = LayoutProjection(f.scene, o, Image1->canvas().Width(), Image1->canvas().Height());
     PaintProjection(Image1->canvas(), f, picture, o, contours);
     Image1->update();
+    Label3->setText(QString::fromStdString(FigureNotice(picture, o.figures)));
     // Messages after painting, each file's once per showing.
     for (const auto& m : contours.TakeMessages()) {
         if (!told_.insert(m.file + '\n' + m.message.text).second) continue;
@@ -211,7 +220,6 @@ void TProiect::RedrawProjection() {
 void TProiect::FormShow() {
     if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
     Button6->setEnabled(false);
-    Button3->setEnabled(false);
     SpinEdit4->setValue(1);
     ClearSelection();
     drag.undoTaken = false;
@@ -222,7 +230,7 @@ void TProiect::FormShow() {
 }
 
 void TProiect::RadioGroup1Click() {
-    selectedPiece = -1;
+    Select(-1);
     ProjectionView = std::clamp(RadioGroup1->ItemIndex(), 0, 2);
     RedrawProjection();
 }
@@ -281,14 +289,20 @@ namespace zv {
 
 void TProiect::Reproject() { RedrawProjection(); }
 
-void TProiect::ClearSelection() { selectedPiece = secondPiece = pressedPiece = lastClickedPiece = -1; }
+void TProiect::Select(int piece) {
+    selectedPiece = piece;
+    // "S&terge piesa" deletes the piece shown selected: only while there is one.
+    Button3->setEnabled(piece >= 0);
+}
+
+void TProiect::ClearSelection() {
+    Select(-1);
+    secondPiece = pressedPiece = lastClickedPiece = -1;
+}
 
 void TProiect::DropStaleSelection() {
     const int n = Model().scene.pieceCount;
-    if (selectedPiece >= n) {
-        selectedPiece = -1;
-        Button3->setEnabled(false);
-    }
+    if (selectedPiece >= n) Select(-1);
     if (secondPiece >= n) secondPiece = -1;
     if (pressedPiece > n) pressedPiece = -1;
     if (lastClickedPiece > n) lastClickedPiece = -1;
@@ -402,19 +416,16 @@ void TProiect::Image1DblClick(const PictureBox::MouseArgs&) {
     secondPiece = -1;
     const int clicked = lastClickedPiece - 1;
     if (selectedPiece < 0 && lastClickedPiece >= 1) {
-        selectedPiece = clicked;
+        Select(clicked);
         m.model.scene.current = clicked;
         m.RefreshPieceWindow();
-        Button3->setEnabled(true);
         firstEdge = edgeAtPress;
         RedrawProjection();
     } else if (selectedPiece >= 0 && lastClickedPiece >= 1 && clicked != selectedPiece) {
         secondPiece = clicked;
         secondEdge = edgeAtPress;
-        Button3->setEnabled(false);
     } else {
-        selectedPiece = -1;
-        Button3->setEnabled(false);
+        Select(-1);
         RedrawProjection();
     }
     if (secondPiece >= 0) AlignSelected();
@@ -432,13 +443,11 @@ void TProiect::AlignSelected() {
         SnapshotTaken();
     }
     ClearSelection();
-    Button3->setEnabled(false);
     Reproject();
 }
 
 void TProiect::RadioGroup2Click() {
-    selectedPiece = -1;
-    Button3->setEnabled(false);
+    Select(-1);
     // No red half may stay without a selection.
     RedrawProjection();
 }
@@ -457,10 +466,7 @@ void TProiect::Button3Click() {
     m.RefreshPieceWindow();
     const int before = m.model.scene.pieceCount;
     m.BitBtn5Click();
-    if (m.model.scene.pieceCount < before) {
-        ClearSelection();
-        Button3->setEnabled(false);
-    }
+    if (m.model.scene.pieceCount < before) ClearSelection();
     Reproject();
 }
 

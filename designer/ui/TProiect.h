@@ -35,6 +35,7 @@ public:
     QPushButton *Button1, *Button2, *Button3, *Button4, *Button5, *Button6, *Button7;
     QCheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4;
     QLabel *Label1, *Label2, *Label4, *Label5;
+    QLabel* Label3 = nullptr; // figures left out, or no room for the drawing
     QSpinBox *SpinEdit1, *SpinEdit2, *SpinEdit4;
     QLineEdit* Edit3;
 
@@ -105,6 +106,8 @@ private:
     void EndPress();
     // Selections and entries the model no longer holds are dropped.
     void DropStaleSelection();
+    // The piece selected for an alignment (-1 none), with the delete button's state.
+    void Select(int piece);
     void ClearSelection();
     void AlignSelected();
     void WarnUnlessDoubleClick(const std::string& text);

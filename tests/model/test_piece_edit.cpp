@@ -176,6 +176,12 @@ TEST(PieceEdit, ContourModelButtonsCycle) {
         TurnPieceModel(*f, 0);
         EXPECT_EQ(f->attrs.modelRotation[0], t);
     }
+    // "Sim" a second time mirrors the model back.
+    for (int m : {0, 1, 0}) {
+        MirrorPieceModel(*f, 0);
+        EXPECT_EQ(f->attrs.modelMirror[0], m);
+    }
+    EXPECT_EQ(f->attrs.modelRotation[0], 1); // the mirror leaves the turn alone
     const int faces[] = {0, 1, 2};
     for (int face : faces) {
         NextPieceModelFace(*f, 0);
@@ -191,6 +197,12 @@ TEST(PieceEdit, ContourModelButtonsCycle) {
     EXPECT_EQ(f->attrs.modelMirror[0], 0);
     EXPECT_EQ(f->attrs.modelFace[0], 0); // stays
     EXPECT_EQ(ThinnestFace(f->scene, 1), 2);
+    // A side's first model is turned and mirrored to read as the side is seen from the right.
+    f->attrs.modelRotation[1] = 1;
+    SetPieceModelFile(*f, 1, "Model3.bmp");
+    EXPECT_EQ(f->attrs.modelFace[1], 2);
+    EXPECT_EQ(f->attrs.modelRotation[1], 3);
+    EXPECT_EQ(f->attrs.modelMirror[1], 1);
 }
 
 TEST(PieceEdit, NoPieceNoChange) {

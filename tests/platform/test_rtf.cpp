@@ -121,6 +121,9 @@ TEST(Rtf, OurHelpDocumentReads) {
     EXPECT_NE(text.find("17. Deviz si lista de materiale\n"), std::string::npos);
     EXPECT_NE(text.find("spatele de pfl de 3 mm inclus"), std::string::npos);
     EXPECT_EQ(text.find("In dreapta ferestrei"), std::string::npos);
+    // The contour model's face button is named as the current-piece window shows it.
+    EXPECT_NE(text.find("butonul fetei, \"F0\", \"F1\" sau \"F2\""), std::string::npos);
+    EXPECT_EQ(text.find("\"Fata\" alege"), std::string::npos);
     EXPECT_EQ(text.find("Arial"), std::string::npos); // the font table is no text
     EXPECT_EQ(text.find('\\'), std::string::npos);
     EXPECT_TRUE(d.paragraphs[0].runs[0].bold);

@@ -3,6 +3,7 @@
 #include "model/Mobila.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
+#include "platform/Numbers.h"
 #include "platform/Picture.h"
 
 #include <QDir>
@@ -1045,20 +1046,70 @@ TEST_F(ContourEditorRun, PieceWithoutModelGetsANewOneAndIsModified) {
     EXPECT_EQ(Recorded(), (std::vector<std::string>{model, "3"}));
 }
 
+namespace {
+
+// The user's drawing on a new model: the outline's top right corner cut by a
+// straight line `across` pixels to the left along the top and `up` pixels
+// down the right side.
+void CutTopRightCorner(QImage& img, int across, int up) {
+    img = img.convertToFormat(QImage::Format_RGB32);
+    const int right = img.width() - 26, top = 25; // the outline's own pixels
+    for (int y = top; y < top + up; ++y)
+        for (int x = right - across + 1; x <= right; ++x) img.setPixel(x, y, qRgb(255, 255, 255));
+    // One pixel wide, each pixel touching the next.
+    const int steps = std::max(across, up);
+    for (int k = 0; k <= steps; ++k)
+        Dot(img, right - across + static_cast<int>(std::lround(double(across) * k / steps)),
+            top + static_cast<int>(std::lround(double(up) * k / steps)));
+}
+
+// A model's outline fitted onto the piece's face rectangle as every view
+// fits it, in model coordinates: face 0 gives (Z, X), 1 (X, Y), 2 (Y, Z).
+std::vector<std::array<double, 3>> OutlineInModel(const Furniture& f, int piece, ContourCache& cache) {
+    const Scene3D::Box b = f.scene.PieceBox(piece);
+    const int face = f.attrs.modelFace[static_cast<std::size_t>(piece)];
+    double r[4];
+    switch (face) {
+    case 1: r[0] = b.x0, r[1] = b.y0, r[2] = b.x1, r[3] = b.y1; break;
+    case 2: r[0] = b.y0, r[1] = b.z0, r[2] = b.y1, r[3] = b.z1; break;
+    default: r[0] = b.z0, r[1] = b.x0, r[2] = b.z1, r[3] = b.x1; break;
+    }
+    ContourPolygon poly;
+    EXPECT_TRUE(BuildContourModel(f, piece, true, r[0], r[1], r[2], r[3], cache, poly));
+    std::vector<std::array<double, 3>> out;
+    for (int i = 0; i < poly.Count(); ++i) {
+        const double u = poly.X[static_cast<std::size_t>(i)], v = poly.Y[static_cast<std::size_t>(i)];
+        switch (face) {
+        case 1: out.push_back({u, v, b.z0}); break;
+        case 2: out.push_back({b.x0, u, v}); break;
+        default: out.push_back({v, b.y0, u}); break;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 TEST_F(ContourEditorRun, NewModelGoesOnTheFaceItWasDrawnFor) {
     setenv("ZARVELO_TRASALIN", stubPath.c_str(), 1);
-    // The drawing is made from the two larger sizes: the model lies on the
-    // face across the third, unturned and unmirrored, whatever was stored.
+    // The drawing is the piece as it is seen: a door from the front, a side
+    // from the right (its back to the right), a shelf from above (its back
+    // up). The model lies on the face across the thinnest size and reads as
+    // drawn there, whatever was stored before.
     const struct {
         const char* piece;
         double sx, sy, sz;
         bool named; // a model named whose file is gone
         int face;
-        int w, h; // the new drawing, margins included
+        int w, h;         // the new drawing, margins included
+        int across, up;   // the model axes the drawing's right and up run along
+        double cutA, cutU; // the corner cut drawn, in millimetres along them
     } cases[] = {
-        {"door", 600, 720, 18, false, 1, 250, 290},
-        {"side", 18, 720, 500, true, 2, 217, 290},
-        {"shelf", 564, 18, 480, false, 0, 238, 210},
+        {"door", 600, 720, 18, false, 1, 250, 290, 0, 1, 150, 300},
+        {"side", 18, 720, 500, true, 2, 217, 290, 2, 1, 450, 450},
+        {"tall side", 18, 2000, 560, false, 2, 237, 717, 2, 1, 240, 600},
+        {"shelf", 564, 18, 480, false, 0, 238, 210, 0, 2, 360, 360},
+        {"deep shelf", 300, 18, 540, false, 0, 150, 230, 0, 2, 90, 300},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.piece);
@@ -1066,19 +1117,40 @@ TEST_F(ContourEditorRun, NewModelGoesOnTheFaceItWasDrawnFor) {
         if (c.named) f->attrs.modelFile[0] = Path("gone.bmp");
         f->attrs.modelFace[0] = static_cast<std::uint8_t>((c.face + 1) % 3);
         f->attrs.modelRotation[0] = 2;
-        f->attrs.modelMirror[0] = 1;
+        f->attrs.modelMirror[0] = c.face == 1 ? 1 : 0;
         ScopedDialogScript script;
         RunContourEditor(ContourEditor::Trasalin, *f, true, dir.path().toStdString(), {});
         const std::string& model = f->attrs.modelFile[0];
         ASSERT_TRUE(std::filesystem::exists(model));
         EXPECT_EQ(f->attrs.modelFace[0], c.face);
-        EXPECT_EQ(f->attrs.modelRotation[0], 0);
-        EXPECT_EQ(f->attrs.modelMirror[0], 0);
         QImage drawn;
         ASSERT_TRUE(LoadPicture(model, drawn).ok);
         EXPECT_EQ(drawn.size(), QSize(c.w, c.h));
         EXPECT_EQ(Recorded(), (std::vector<std::string>{model, "3"}));
         std::filesystem::remove(record);
+
+        // The user cuts the drawing's top right corner and saves it.
+        CutTopRightCorner(drawn, RoundEven(c.cutA / 3), RoundEven(c.cutU / 3));
+        Save(drawn, QString::fromStdString(model));
+        ContourCache cache;
+        const std::vector<std::array<double, 3>> outline = OutlineInModel(*f, 0, cache);
+        ASSERT_GE(outline.size(), 5u);
+        const double size[3] = {c.sx, c.sy, c.sz};
+        const double acrossEnd = size[c.across], upEnd = size[c.up];
+        // The two ends of the cut where they were drawn, and nothing left at the corner.
+        auto nearest = [&](double a, double u) {
+            double best = 1e18;
+            for (const auto& p : outline) best = std::min(best, std::hypot(p[c.across] - a, p[c.up] - u));
+            return best;
+        };
+        const double tolerance = 8; // a few pixels of the drawing
+        EXPECT_LE(nearest(acrossEnd - c.cutA, upEnd), tolerance);
+        EXPECT_LE(nearest(acrossEnd, upEnd - c.cutU), tolerance);
+        EXPECT_GE(nearest(acrossEnd, upEnd), std::min(c.cutA, c.cutU) / 2);
+        // The other three corners stay.
+        EXPECT_LE(nearest(0, 0), tolerance);
+        EXPECT_LE(nearest(acrossEnd, 0), tolerance);
+        EXPECT_LE(nearest(0, upEnd), tolerance);
     }
 }
 

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace zv;
 
@@ -128,8 +129,8 @@ TEST(ProjectionLayoutTest, OnePieceFiguresInTheirOrderAndPlaces) {
     ProjectionOptions o;
     const QFontMetrics fm(ProjectionFont(o.font));
     const int fh = fm.height();
-    const int cw = std::max(kFigureColumnWidth, TextWidth(fm, "720") + kFigureGap);
-    const int rh = std::max(kFigureRowHeight, fh);
+    const int cw = std::max(kFigureColumnWidth, TextWidth(fm, "720") + FigureGap(fh));
+    const int rh = std::max(kFigureRowHeight, fh + FigureGap(fh));
     const ProjectionPicture p = LayoutProjection(s, o, 650, 760);
     ASSERT_TRUE(p.Drawn());
     EXPECT_EQ(p.columnWidth, cw);
@@ -172,15 +173,18 @@ TEST(ProjectionLayoutTest, FiguresReserveRoomOnlyWhenShown) {
     o.rows = 40;
     o.columns = 40;
     EXPECT_EQ(LayoutProjection(s, o, 800, 600).areaRight, 800 - 9 * on.columnWidth);
-    // A larger font: the rows as tall as its text, the columns as wide as the widest figure and a gap.
+    // A larger font: the rows as tall as its text and a gap, the columns as
+    // wide as the widest figure and a gap, the gap wider.
     o.rows = 3;
     o.columns = 2;
     o.font.family = "DejaVu Sans";
     o.font.pixelHeight = 30;
     const QFontMetrics fm(ProjectionFont(o.font));
     const ProjectionPicture big = LayoutProjection(s, o, 800, 600);
-    EXPECT_EQ(big.rowHeight, fm.height());
-    EXPECT_EQ(big.columnWidth, TextWidth(fm, "720") + kFigureGap);
+    EXPECT_EQ(big.figureGap, FigureGap(fm.height()));
+    EXPECT_GT(big.figureGap, on.figureGap);
+    EXPECT_EQ(big.rowHeight, fm.height() + big.figureGap);
+    EXPECT_EQ(big.columnWidth, TextWidth(fm, "720") + big.figureGap);
     EXPECT_GT(big.rowHeight, on.rowHeight);
     EXPECT_GT(big.columnWidth, on.columnWidth);
     EXPECT_EQ(big.areaBottom, 600 - 4 - 3 * big.rowHeight);
@@ -480,11 +484,36 @@ QImage FigureAlone(const ProjectionFigure& f, const FontChoice& font) {
     return c.Image();
 }
 
-// Every figure inside the picture, clear of the drawing and of every other
-// figure, as wide and tall as its text, in the marks' values and order.
+// The figure's box in the painted picture holds its text as it reads alone.
+// Large glyphs are drawn as outlines, whose edge shades may differ by a step
+// or two with the place in the picture.
+bool ReadsAlone(const QImage& painted, const ProjectionFigure& f, const FontChoice& font) {
+    const QImage got = painted.copy(FigureRect(f)), want = FigureAlone(f, font);
+    if (got.size() != want.size()) return false;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 4 || std::abs(qGreen(a) - qGreen(b)) > 4 ||
+                std::abs(qBlue(a) - qBlue(b)) > 4)
+                return false;
+        }
+    return true;
+}
+
+// The room two figures keep between them: more with a larger font, so
+// that "18" and "400" never read "18400".
+int GapFor(const ProjectionOptions& o) { return std::max(4, QFontMetrics(ProjectionFont(o.font)).height() / 4); }
+
+// Every figure inside the picture, clear of the drawing, the gap away from
+// every other, as wide and tall as its text, in the marks' values and order;
+// the marks without a figure counted as left out.
 void ExpectFiguresApart(const ProjectionPicture& p, const ProjectionOptions& o, int w, int h) {
-    ASSERT_EQ(p.figures.size(), p.layout.vmarks.size() + p.layout.hmarks.size());
+    const std::size_t nv = p.layout.vmarks.size(), nh = p.layout.hmarks.size();
+    ASSERT_EQ(p.figures.size() + static_cast<std::size_t>(p.omittedFigures), nv + nh);
+    EXPECT_GE(p.rows, ClampFigureLines(o.rows));
+    EXPECT_GE(p.columns, ClampFigureLines(o.columns));
     const QFontMetrics fm(ProjectionFont(o.font));
+    const int gap = GapFor(o);
     const QRect picture(0, 0, w, h);
     const QRect drawing(QPoint(RoundEven(p.fit.ox), RoundEven(p.fit.oy)),
                         QPoint(RoundEven(p.fit.right), RoundEven(p.fit.bottom)));
@@ -495,23 +524,40 @@ void ExpectFiguresApart(const ProjectionPicture& p, const ProjectionOptions& o, 
         ASSERT_EQ(a.h, fm.height());
         EXPECT_TRUE(picture.contains(FigureRect(a))) << where;
         EXPECT_FALSE(drawing.intersects(FigureRect(a))) << where << " over the drawing";
+        const QRect around = FigureRect(a).adjusted(-gap, -gap, gap, gap);
         for (std::size_t j = i + 1; j < p.figures.size(); ++j) {
             const ProjectionFigure& b = p.figures[j];
-            EXPECT_FALSE(FigureRect(a).intersects(FigureRect(b)))
-                << where << " and " << b.text << " at " << b.x << "," << b.y;
+            if (around.intersects(FigureRect(b)))
+                ADD_FAILURE() << where << " and " << b.text << " at " << b.x << "," << b.y << " nearer than " << gap;
         }
     }
-    // Vertical figures from the top down, each column downwards; horizontal
-    // ones from left to right, each row to the right.
-    const std::size_t nv = p.layout.vmarks.size(), nh = p.layout.hmarks.size();
-    const auto rows = static_cast<std::size_t>(o.rows), columns = static_cast<std::size_t>(o.columns);
-    for (std::size_t c = 0; c < nv; ++c) {
-        EXPECT_EQ(p.figures[c].text, std::to_string(RoundEven(p.layout.totalHeight - p.layout.vmarks[c])));
-        if (c >= columns) EXPECT_GT(p.figures[c].y, p.figures[c - columns].y);
+    // Vertical figures first, from the top mark down, each column downwards;
+    // then the horizontal ones from the left, each row to the right.
+    std::vector<std::string> vertical, horizontal;
+    for (double m : p.layout.vmarks) vertical.push_back(std::to_string(RoundEven(p.layout.totalHeight - m)));
+    for (double m : p.layout.hmarks) horizontal.push_back(std::to_string(RoundEven(m)));
+    std::size_t next = 0, k = 0;
+    ASSERT_LE(p.verticalFigures, p.figures.size());
+    for (; k < p.verticalFigures; ++k) {
+        EXPECT_GT(p.figures[k].x, p.fit.right) << p.figures[k].text;
+        while (next < vertical.size() && vertical[next] != p.figures[k].text) ++next;
+        EXPECT_LT(next++, vertical.size()) << p.figures[k].text << " is no vertical mark in its place";
+        for (std::size_t j = 0; j < k; ++j) {
+            if (p.figures[j].x == p.figures[k].x) {
+                EXPECT_GT(p.figures[k].y, p.figures[j].y) << p.figures[k].text;
+            }
+        }
     }
-    for (std::size_t c = 0; c < nh; ++c) {
-        EXPECT_EQ(p.figures[nv + c].text, std::to_string(RoundEven(p.layout.hmarks[c])));
-        if (c >= rows) EXPECT_GT(p.figures[nv + c].x, p.figures[nv + c - rows].x);
+    const std::size_t firstHorizontal = k;
+    for (next = 0; k < p.figures.size(); ++k) {
+        EXPECT_GT(p.figures[k].y, p.fit.bottom) << p.figures[k].text;
+        while (next < horizontal.size() && horizontal[next] != p.figures[k].text) ++next;
+        EXPECT_LT(next++, horizontal.size()) << p.figures[k].text << " is no horizontal mark in its place";
+        for (std::size_t j = firstHorizontal; j < k; ++j) {
+            if (p.figures[j].y == p.figures[k].y) {
+                EXPECT_GT(p.figures[k].x, p.figures[j].x) << p.figures[k].text;
+            }
+        }
     }
 }
 
@@ -561,10 +607,192 @@ TEST(ProjectionFiguresTest, EveryFigureReadableOnTheSamplesAtAnyFont) {
                     Canvas canvas(pic.w, pic.h);
                     PaintProjection(canvas, f, p, o, contours);
                     for (const ProjectionFigure& a : p.figures)
-                        EXPECT_EQ(canvas.Image().copy(FigureRect(a)), FigureAlone(a, *font))
-                            << a.text << " at " << a.x << "," << a.y;
+                        EXPECT_TRUE(ReadsAlone(canvas.Image(), a, *font)) << a.text << " at " << a.x << "," << a.y;
                 }
             }
         }
     }
+}
+
+// ---------------------------------------------------------------- figures on busy drawings
+
+namespace {
+
+// Furnitures with many marks close together, made here rather than read.
+std::vector<Box> DenseGrid() {
+    // 40 boards on a 12.5 mm grid, of sizes on the grid too: up to 80 marks along each axis.
+    std::vector<Box> b;
+    for (int i = 0; i < 40; ++i)
+        b.push_back({12.5 * ((i * 7) % 40), 12.5 * ((i * 11) % 40), 12.5 * ((i * 13) % 40), 12.5 * (1 + (i * 3) % 9),
+                     12.5 * (1 + (i * 5) % 7), 12.5 * (2 + (i * 7) % 5)});
+    return b;
+}
+
+std::vector<Box> Tower() {
+    // 400 x 1464: sides, top, bottom, back and shelves at uneven heights.
+    std::vector<Box> b = {{0, 0, 0, 18, 1464, 400}, {382, 0, 0, 18, 1464, 400}, {18, 0, 0, 364, 18, 382},
+                          {18, 1446, 0, 364, 18, 382}, {0, 0, 382, 400, 1464, 18}};
+    for (double y : {300.0, 382.0, 700.0, 1000.0, 1100.0}) b.push_back({18, y, 0, 364, 18, 382});
+    return b;
+}
+
+std::vector<Box> WideChest() {
+    // 3000 x 400 with a divider every 187.5 mm and a drawer front in each bay.
+    std::vector<Box> b = {{0, 0, 0, 3000, 18, 500}, {0, 382, 0, 3000, 18, 500}};
+    for (int i = 0; i <= 16; ++i) b.push_back({i * 187.5 - (i == 16 ? 18 : 0), 18, 0, 18, 364, 500});
+    for (int i = 0; i < 16; ++i) b.push_back({i * 187.5 + 20, 40, -18, 150, 320, 18});
+    return b;
+}
+
+std::vector<Box> RandomFurniture(unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> count(5, 60), place(0, 200), size(1, 80);
+    std::vector<Box> b;
+    for (int i = count(rng); i > 0; --i)
+        b.push_back({12.5 * place(rng), 12.5 * place(rng), 12.5 * place(rng), 12.5 * size(rng), 12.5 * size(rng),
+                     12.5 * size(rng)});
+    return b;
+}
+
+FontChoice Font(const char* family, int pixels, bool bold = false, bool italic = false) {
+    FontChoice f;
+    f.family = family;
+    f.pixelHeight = pixels;
+    f.bold = bold;
+    f.italic = italic;
+    return f;
+}
+
+// The window's font, and larger ones up to the font dialog's largest, 72 pt (96 pixels).
+const FontChoice kFonts[] = {Font("MS Sans Serif", 11),         Font("DejaVu Sans", 16, false, true),
+                             Font("DejaVu Sans", 24, true),     Font("DejaVu Serif", 48),
+                             Font("DejaVu Sans", 72),           Font("DejaVu Sans", 96, true)};
+
+} // namespace
+
+TEST(ProjectionFiguresTest, EveryFigureReadableOnBusyDrawingsAtAnyFont) {
+    const struct {
+        const char* name;
+        std::vector<Box> boxes;
+    } furnitures[] = {{"grid", DenseGrid()},          {"tower", Tower()},
+                      {"chest", WideChest()},         {"random 1", RandomFurniture(1)},
+                      {"random 2", RandomFurniture(2)}, {"random 3", RandomFurniture(3)}};
+    const struct {
+        int w, h;
+    } pictures[] = {{696, 566}, {480, 360}};
+    for (const auto& fu : furnitures) {
+        const Furniture f = FurnitureOf(fu.boxes);
+        ProjectionContours contours;
+        for (const FontChoice& font : kFonts) {
+            for (int view = 0; view < 3; ++view) {
+                for (const auto& pic : pictures) {
+                    // Rows and columns from one to the window's own 3 and 2; the
+                    // smaller picture with the fewest and the window's.
+                    for (int rows = 1; rows <= 3; ++rows) {
+                        for (int columns = 1; columns <= 2; ++columns) {
+                            if (pic.w != 696 && rows + columns != 2 && rows + columns != 5) continue;
+                            SCOPED_TRACE(::testing::Message()
+                                         << fu.name << " view " << view << " font " << font.pixelHeight << " rows "
+                                         << rows << " columns " << columns << " " << pic.w << "x" << pic.h);
+                            ProjectionOptions o;
+                            o.view = view;
+                            o.font = font;
+                            o.rows = rows;
+                            o.columns = columns;
+                            const ProjectionPicture p = LayoutProjection(f.scene, o, pic.w, pic.h);
+                            // Whatever is left out, the window says so.
+                            EXPECT_EQ(FigureNotice(p, true).empty(), p.Drawn() && p.omittedFigures == 0);
+                            if (!p.Drawn()) {
+                                EXPECT_TRUE(p.figures.empty());
+                                continue;
+                            }
+                            ExpectFiguresApart(p, o, pic.w, pic.h);
+                            if (rows != 3 || columns != 2 || pic.w != 696) continue;
+                            // Painted, each figure reads as it does alone: nothing cuts or covers it.
+                            Canvas canvas(pic.w, pic.h);
+                            PaintProjection(canvas, f, p, o, contours);
+                            for (const ProjectionFigure& a : p.figures)
+                                EXPECT_TRUE(ReadsAlone(canvas.Image(), a, font)) << a.text << " at " << a.x << "," << a.y;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+namespace {
+// Laid out in the window's picture: drawn, and every figure readable.
+ProjectionPicture InTheWindow(const Furniture& f, const ProjectionOptions& o) {
+    ProjectionPicture p = LayoutProjection(f.scene, o, 696, 566);
+    EXPECT_TRUE(p.Drawn());
+    if (p.Drawn()) ExpectFiguresApart(p, o, 696, 566);
+    return p;
+}
+} // namespace
+
+TEST(ProjectionFiguresTest, ADenseGridShowsEveryFigureWithOneRowAndColumnAsked) {
+    // About 40 marks each way: one column and one row cannot hold them, so
+    // more are taken, and every figure is shown.
+    const Furniture f = FurnitureOf(DenseGrid());
+    for (int view = 0; view < 3; ++view) {
+        SCOPED_TRACE(view);
+        ProjectionOptions o;
+        o.view = view;
+        o.rows = 1;
+        o.columns = 1;
+        const ProjectionPicture p = InTheWindow(f, o);
+        EXPECT_EQ(p.omittedFigures, 0);
+        EXPECT_GT(p.rows, 1);
+        EXPECT_GT(p.columns, 1);
+        EXPECT_EQ(FigureNotice(p, true), "");
+    }
+}
+
+TEST(ProjectionFiguresTest, ALongColumnRunsOnDownThePicture) {
+    // 30 boards of 20 mm stacked: 31 vertical figures, more than the drawing's
+    // height holds in one column, fewer than the picture's.
+    std::vector<Box> stack;
+    for (int i = 0; i < 30; ++i) stack.push_back({0, 20.0 * i, 0, 100, 20, 18});
+    const Furniture f = FurnitureOf(stack);
+    ProjectionOptions o;
+    o.columns = 1;
+    const ProjectionPicture p = InTheWindow(f, o);
+    ASSERT_EQ(p.layout.vmarks.size(), 31u);
+    ASSERT_EQ(p.omittedFigures, 0);
+    // Neither a second column nor room taken from the drawing: the column goes on below it.
+    EXPECT_EQ(p.columns, 1);
+    EXPECT_EQ(p.areaRight, 696 - p.columnWidth);
+    EXPECT_GT(p.figures[p.verticalFigures - 1].y + p.figures[p.verticalFigures - 1].h, p.fit.bottom);
+}
+
+TEST(ProjectionFiguresTest, MoreLinesGoWhereTheDrawingLeavesRoomFirst) {
+    // A wide chest in front leaves room below it: its 50 horizontal figures
+    // take more rows there, and the drawing keeps its size.
+    const Furniture f = FurnitureOf(WideChest());
+    ProjectionOptions o;
+    o.font = Font("DejaVu Sans", 16);
+    o.rows = 1;
+    const ProjectionPicture asked = InTheWindow(f, o);
+    EXPECT_EQ(asked.omittedFigures, 0);
+    EXPECT_GT(asked.rows, 1);
+    EXPECT_EQ(asked.areaBottom, 566 - 4 - asked.rowHeight);
+    EXPECT_EQ(asked.areaRight, 696 - 2 * asked.columnWidth);
+}
+
+TEST(ProjectionFiguresTest, FiguresWithNoRoomAreLeftOutAndSaidSo) {
+    // The tower at the largest font with the window's rows and columns: the
+    // drawing keeps its third of the picture and some figures cannot be shown.
+    const Furniture f = FurnitureOf(Tower());
+    ProjectionOptions o;
+    o.font = Font("DejaVu Sans", 96, true);
+    const ProjectionPicture p = InTheWindow(f, o);
+    ASSERT_GT(p.omittedFigures, 0);
+    EXPECT_EQ(FigureNotice(p, true), kFiguresLeftOut + std::to_string(p.omittedFigures) + ".");
+    EXPECT_EQ(FigureNotice(p, false), "");
+    // Nine rows and columns at that font leave no room for the drawing at all.
+    o.rows = o.columns = 9;
+    const ProjectionPicture none = LayoutProjection(f.scene, o, 696, 566);
+    EXPECT_FALSE(none.Drawn());
+    EXPECT_EQ(FigureNotice(none, true), kNoRoomForDrawing);
+    EXPECT_EQ(FigureNotice(LayoutProjection(SceneOf({}), o, 696, 566), true), "");
 }

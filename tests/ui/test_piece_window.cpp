@@ -24,7 +24,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "player/JpegFixtures.h"
 #include "support/EditState.h"
@@ -135,19 +137,51 @@ void WriteBmp(const std::string& path, int w, int h, QRgb fill) {
 
 // What a user draws in the contour program on a picture of w x h: an "L"
 // whose upper right quarter is cut away, one black pixel wide on white.
-void SaveDrawnL(const std::string& path, int w, int h) {
+// A closed outline through the corners given (each side along an axis), one
+// black pixel wide on a white picture of w x h.
+void SaveOutline(const std::string& path, int w, int h, const std::vector<std::array<int, 2>>& corners) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
-    const int x0 = 25, y0 = 25, x1 = w - 26, y1 = h - 26, xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
-    const int pts[][2] = {{x0, y0}, {xm, y0}, {xm, ym}, {x1, ym}, {x1, y1}, {x0, y1}};
-    for (int k = 0; k < 6; ++k) {
-        const int* a = pts[k];
-        const int* b = pts[(k + 1) % 6];
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const auto& a = corners[k];
+        const auto& b = corners[(k + 1) % corners.size()];
         for (int x = std::min(a[0], b[0]); x <= std::max(a[0], b[0]); ++x)
             for (int y = std::min(a[1], b[1]); y <= std::max(a[1], b[1]); ++y) img.setPixel(x, y, qRgb(0, 0, 0));
     }
     ASSERT_TRUE(SaveBmp(path, img).ok);
 }
+
+void SaveDrawnL(const std::string& path, int w, int h) {
+    const int x0 = 25, y0 = 25, x1 = w - 26, y1 = h - 26, xm = (x0 + x1) / 2, ym = (y0 + y1) / 2;
+    SaveOutline(path, w, h, {{x0, y0}, {xm, y0}, {xm, ym}, {x1, ym}, {x1, y1}, {x0, y1}});
+}
+
+// The outline of a picture of w x h with a notch a quarter as wide and half as
+// high cut from its upper right corner: no turn or mirror maps it onto itself.
+void SaveDrawnNotch(const std::string& path, int w, int h) {
+    const int x0 = 25, y0 = 25, x1 = w - 26, y1 = h - 26;
+    const int xn = x1 - (x1 - x0) / 4, yn = (y0 + y1) / 2;
+    SaveOutline(path, w, h, {{x0, y0}, {xn, y0}, {xn, yn}, {x1, yn}, {x1, y1}, {x0, y1}});
+}
+
+// The furniture drawn by the projection window on a view, without figures.
+struct Projected {
+    Projected(const Furniture& f, int view) {
+        ProjectionOptions o;
+        o.view = view;
+        o.figures = false;
+        pic = LayoutProjection(f.scene, o, canvas.Width(), canvas.Height());
+        PaintProjection(canvas, f, pic, o, contours);
+    }
+    // The colour at a point of the first piece's rectangle, fx across and fy down from its top left.
+    Color At(double fx, double fy) const {
+        const ProjectionRect& r = pic.rects.at(0);
+        return canvas.Pixel(RoundEven(r.rx1 + fx * (r.rx2 - r.rx1)), RoundEven(r.ry1 + fy * (r.ry2 - r.ry1)));
+    }
+    Canvas canvas{400, 400};
+    ProjectionPicture pic;
+    ProjectionContours contours;
+};
 
 // The preview's colour at a point of the piece's face, fx across and fy down from its top left.
 Color PreviewAt(TCarPies* w, double fx, double fy) {
@@ -683,15 +717,9 @@ TEST(PieceWindow, ADrawnContourShowsOnTheDoorsFrontAtOnce) {
     SaveDrawnL(model, 250, 290);
     EXPECT_TRUE(QTest::qWaitFor([&] { return PreviewAt(p.w, 0.75, 0.25) == 0xFFFFFF; }, 3000));
     EXPECT_EQ(PreviewAt(p.w, 0.25, 0.75), wood);
-    ProjectionOptions front;
-    front.figures = false;
-    Canvas c(300, 360);
-    ProjectionContours contours;
-    const ProjectionPicture pic = LayoutProjection(p.main->model.scene, front, c.Width(), c.Height());
-    PaintProjection(c, p.main->model, pic, front, contours);
-    const ProjectionRect& r = pic.rects.at(0);
-    EXPECT_EQ(c.Pixel(RoundEven(r.rx1 + 0.75 * (r.rx2 - r.rx1)), RoundEven(r.ry1 + 0.25 * (r.ry2 - r.ry1))), 0xFFFFFF);
-    EXPECT_EQ(c.Pixel(RoundEven(r.rx1 + 0.25 * (r.rx2 - r.rx1)), RoundEven(r.ry1 + 0.75 * (r.ry2 - r.ry1))), wood);
+    const Projected front(p.main->model, 1);
+    EXPECT_EQ(front.At(0.75, 0.25), 0xFFFFFF);
+    EXPECT_EQ(front.At(0.25, 0.75), wood);
 
     // A model the user set on another face keeps it when drawn again.
     QTest::mouseClick(p.w->Button3, Qt::LeftButton);
@@ -701,6 +729,48 @@ TEST(PieceWindow, ADrawnContourShowsOnTheDoorsFrontAtOnce) {
     EXPECT_EQ(trasalin.Arguments(), (QStringList{QString::fromStdString(model), "3"}));
     EXPECT_EQ(a.modelFace[0], 2);
     EXPECT_EQ(a.modelFile[0], model);
+}
+
+TEST(PieceWindow, ADrawnContourShowsAsDrawnOnEveryKindOfPiece) {
+    // The new drawing is the piece as seen from the front, from the right
+    // (back to the right) or from above (back up). Drawn with a notch in its
+    // upper right corner, the piece shows the notch there in its projection.
+    const Color wood = Rgb(200, 150, 100);
+    const struct {
+        const char* piece;
+        double sx, sy, sz;
+        int view;
+        // Points of the piece's rectangle in that view, across and down from
+        // its top left: in the notch, and beside it where a turned drawing
+        // would have put it.
+        double notchX, notchY, besideX, besideY;
+    } cases[] = {
+        {"door", 600, 720, 18, 1, 0.88, 0.4, 0.6, 0.1},
+        {"side", 18, 720, 500, 2, 0.88, 0.4, 0.6, 0.1},
+        // "Jos" shows the shelf's back (Z) to the right and its right (X) up.
+        {"shelf", 564, 18, 480, 0, 0.6, 0.1, 0.88, 0.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.piece);
+        Program p;
+        p.Add(c.piece, 0, 0, 0, c.sx, c.sy, c.sz, 0, wood);
+        ASSERT_TRUE(p.Open());
+        RecordingStub trasalin(p.dir.filePath("trasalin.sh"));
+        ScopedEnv env("ZARVELO_TRASALIN", trasalin.path);
+        ScopedDialogScript dialogs;
+        QTest::mouseClick(p.w->Image1, Qt::LeftButton); // "Desenare contur"
+        const std::string model = p.File("Model1.bmp");
+        ASSERT_EQ(p.main->model.attrs.modelFile[0], model);
+        QImage made;
+        ASSERT_TRUE(LoadPicture(model, made).ok);
+        SaveDrawnNotch(model, made.width(), made.height());
+
+        Projected seen(p.main->model, c.view);
+        EXPECT_EQ(seen.At(c.notchX, c.notchY), 0xFFFFFF);
+        EXPECT_EQ(seen.At(c.besideX, c.besideY), wood);
+        EXPECT_EQ(seen.At(0.25, 0.75), wood);
+        EXPECT_TRUE(seen.contours.TakeMessages().empty());
+    }
 }
 
 TEST(PieceWindow, PreviewFollowsTheModelFileOnDisk) {

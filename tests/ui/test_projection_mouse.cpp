@@ -445,6 +445,25 @@ TEST_F(ProjectionMouse, SelectingAgainOrChangingTheDirectionClearsTheSelection) 
     ExpectUntouched();
 }
 
+TEST_F(ProjectionMouse, AViewChangeEndsTheSelectionAndTheDeleteWithIt) {
+    Open(kAlign);
+    // From each view to each other: "S&terge piesa" is there exactly while a piece is selected.
+    for (const auto& [from, to] : {std::pair{1, 0}, {0, 2}, {2, 1}, {1, 2}, {2, 0}, {0, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "view " << from << " to " << to);
+        ASSERT_EQ(w.ProjectionView, from);
+        DoubleClick(At(0, 0.5, 0.5));
+        ASSERT_EQ(w.selectedPiece, 0);
+        ASSERT_TRUE(w.Button3->isEnabled());
+        QRadioButton* view = w.RadioGroup1->Button(to);
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(8, view->height() / 2)); // on its round mark
+        EXPECT_EQ(w.ProjectionView, to);
+        EXPECT_EQ(w.selectedPiece, -1);
+        EXPECT_FALSE(w.Button3->isEnabled());
+        EXPECT_FALSE(RedShown());
+    }
+    ExpectUntouched();
+}
+
 namespace {
 // "Piesa noua" needs a board catalogue in the start-up folder.
 class ProjectionButtons : public ProjectionMouse {

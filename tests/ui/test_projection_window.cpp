@@ -185,6 +185,40 @@ TEST_F(ProjectionWindow, FontDialogChangesTheFiguresFont) {
     EXPECT_EQ(script->records[0].what, "font");
 }
 
+TEST_F(ProjectionWindow, FiguresWithNoRoomAreSaidUnderThePicture) {
+    LoadDulap();
+    ScopedDialogScript script;
+    FontChoice huge; // the font dialog's largest size, bold
+    huge.family = "DejaVu Sans";
+    huge.pixelHeight = 96;
+    huge.bold = true;
+    script->fontAnswers.push_back(huge);
+    ScopedModalScript modal;
+    Seen seen;
+    modal.answers.push_back(Look(seen, [&] {
+        EXPECT_EQ(w.Label3->text(), "");
+        QTest::mouseClick(w.Button1, Qt::LeftButton);
+        ASSERT_GT(w.picture.omittedFigures, 0);
+        EXPECT_EQ(w.Label3->text().toStdString(),
+                  kFiguresLeftOut + std::to_string(w.picture.omittedFigures) + ".");
+        EXPECT_TRUE(w.Label3->isVisible());
+        EXPECT_LE(w.Label3->geometry().top(), w.height() - w.Label3->height()); // within the window
+        EXPECT_GE(w.Label3->geometry().top(), w.Image1->geometry().bottom());   // under the picture
+        // Nine rows and columns of such figures leave no room for the drawing.
+        w.SpinEdit1->setValue(9);
+        w.SpinEdit2->setValue(9);
+        EXPECT_EQ(w.Label3->text().toStdString(), kNoRoomForDrawing);
+        // Without figures there is nothing to say.
+        QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
+        EXPECT_EQ(w.Label3->text(), "");
+        QTest::mouseClick(w.CheckBox2, Qt::LeftButton);
+        w.SpinEdit1->setValue(3);
+        w.SpinEdit2->setValue(2);
+    }));
+    main->BitBtn17->click();
+    EXPECT_EQ(seen.view, 1);
+}
+
 class ProjectionSave : public ProjectionWindow {
 protected:
     void SetUp() override {
