@@ -136,6 +136,7 @@ TEST(FormBase, ShowAndHideOncePerRealShowing) {
 TEST(Launcher, StartsThroughTheTableWithoutAShell) {
     QTemporaryDir dir;
     const RecordingStub stub(dir.path() + "/stub.sh");
+    EXPECT_TRUE(stub.NothingStarted());
     setenv("ZARVELO_REZLINOR", stub.path.toLocal8Bit().constData(), 1);
     EXPECT_EQ(OuterProgramPath(OuterProgram::Rezlinor), stub.path.toStdString());
     // A name with blanks and shell characters arrives as one argument.
@@ -148,6 +149,9 @@ TEST(Launcher, StartsThroughTheTableWithoutAShell) {
     EXPECT_TRUE(StartFailed(StartOuterProgram(OuterProgram::Trasalin, {})));
     unsetenv("ZARVELO_TRASALIN");
     EXPECT_TRUE(StartFailed(StartProgram("zarvelo-no-such-program-anywhere", {})));
+    // Every start asked for is counted, the failed ones too.
+    EXPECT_EQ(StartsAsked(), stub.startsWhenMade + 3);
+    EXPECT_FALSE(stub.NothingStarted());
 }
 
 TEST(Launcher, StartsInTheGivenWorkingFolderAndKeepsOurs) {

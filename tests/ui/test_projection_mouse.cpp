@@ -137,11 +137,8 @@ protected:
         return QTest::qWaitFor([&] { return !dialogs->Messages().empty(); },
                                QGuiApplication::styleHints()->mouseDoubleClickInterval() + 2000);
     }
-    // Nothing said for longer than a double-click takes.
-    bool StaysQuiet() {
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
-        return dialogs->Messages().empty();
-    }
+    // Nothing said, and no warning waiting to be said once the double-click time is over.
+    bool StaysQuiet() { return dialogs->Messages().empty() && !w.WarningWaiting(); }
 
     static bool SameGeometry(const Scene3D& a, const Scene3D& b) {
         return a.pieceCount == b.pieceCount && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
@@ -205,7 +202,10 @@ TEST_F(ProjectionMouse, PressPicksTheNearestPieceInEachView) {
     Press(QPoint(2, 2));
     EXPECT_EQ(w.pressedPiece, -1);
     Release(QPoint(2, 2));
+    EXPECT_TRUE(w.WarningWaiting());
+    EXPECT_TRUE(dialogs->Messages().empty());
     EXPECT_TRUE(WarningShown());
+    EXPECT_FALSE(w.WarningWaiting());
     EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"Nu am gasit nicio piesa."});
     EXPECT_EQ(dialogs->records.back().kind, MsgKind::Warning);
     ExpectUntouched();
