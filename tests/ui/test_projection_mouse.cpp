@@ -29,10 +29,11 @@
 #include <gtest/gtest.h>
 
 #include "support/BoxCheck.h"
-#include "support/EditState.h"
+#include "support/Unchanged.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace zv;
 
@@ -144,21 +145,15 @@ protected:
         return a.pieceCount == b.pieceCount && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
     }
 
-    // ---- the undo copy ----
-    std::unique_ptr<Scene3D> undoScene, modelScene;
-    bool undoPossible = false;
+    // ---- what a gesture that changes nothing leaves as it was ----
+    std::optional<Unchanged> untouched;
+    std::unique_ptr<Scene3D> modelScene; // the pieces as opened, for what an undo gives back
     void Remember() {
-        undoScene = std::make_unique<Scene3D>(main->undo.scene);
+        untouched.emplace(*main);
         modelScene = std::make_unique<Scene3D>(main->model.scene);
-        undoPossible = main->UndoPossible();
     }
-    void ExpectUntouched() {
-        EXPECT_TRUE(main->undo.scene == *undoScene);
-        EXPECT_TRUE(SameGeometry(main->model.scene, *modelScene));
-        EXPECT_EQ(main->UndoPossible(), undoPossible);
-        EXPECT_FALSE(main->model.modified);
-        EXPECT_FALSE(Star());
-    }
+    // A click may choose another current piece; nothing else changes.
+    void ExpectUntouched() { EXPECT_TRUE(untouched->Same(*main, Unchanged::Allow::CurrentPiece)); }
 };
 
 // The drag layout: one piece 300 wide exactly as tall as the picture, so
@@ -303,7 +298,7 @@ TEST_F(ProjectionDrag, APressStopsAtTheLimit) {
         main->SetModified(false);
         w.RedrawProjection();
         dialogs->records.clear();
-        const test::EditState before(*main);
+        const Unchanged before(*main);
         const Qt::KeyboardModifiers mods = r.resize ? Qt::ShiftModifier : Qt::NoModifier;
         const QPoint p = At(0, 0.5, 0.5);
         Press(p, mods);
@@ -311,7 +306,7 @@ TEST_F(ProjectionDrag, APressStopsAtTheLimit) {
         Release(p);
         EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
         EXPECT_EQ(dialogs->records[0].kind, MsgKind::Warning);
-        before.ExpectSame(*main);
+        EXPECT_TRUE(before.Same(*main));
         EXPECT_FALSE(w.Button6->isEnabled());
         EXPECT_FALSE(Star());
     }
@@ -574,7 +569,7 @@ TEST_F(ProjectionMouse, SizesDialogRefusesAsThePieceWindowDoes) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         dialogs->records.clear();
-        const test::EditState before(*main);
+        const Unchanged before(*main);
         modal.answers.push_back([&](QDialog& dlg) {
             dlg.show();
             QLineEdit* e = fields[r.field];
@@ -587,7 +582,7 @@ TEST_F(ProjectionMouse, SizesDialogRefusesAsThePieceWindowDoes) {
         });
         QTest::mouseClick(w.Button7, Qt::LeftButton);
         EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{kPieceSizeRefused});
-        before.ExpectSame(*main);
+        EXPECT_TRUE(before.Same(*main));
         EXPECT_FALSE(w.Button6->isEnabled());
         EXPECT_FALSE(Star());
     }
