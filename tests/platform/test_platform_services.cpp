@@ -149,8 +149,9 @@ TEST(Launcher, StartsThroughTheTableWithoutAShell) {
     EXPECT_TRUE(StartFailed(StartOuterProgram(OuterProgram::Trasalin, {})));
     unsetenv("ZARVELO_TRASALIN");
     EXPECT_TRUE(StartFailed(StartProgram("zarvelo-no-such-program-anywhere", {})));
+    EXPECT_TRUE(StartFailed(StartProgram("", {})));
     // Every start asked for is counted, the failed ones too.
-    EXPECT_EQ(StartsAsked(), stub.startsWhenMade + 3);
+    EXPECT_EQ(StartsAsked(), stub.startsWhenMade + 4);
     EXPECT_FALSE(stub.NothingStarted());
 }
 

@@ -206,6 +206,27 @@ TEST_F(ProjectionMouse, PressPicksTheNearestPieceInEachView) {
     ExpectUntouched();
 }
 
+// The warning of a press on no piece waits for the double-click time; a press
+// on a piece within it, or the window hidden, drops it unsaid.
+TEST_F(ProjectionMouse, AWaitingWarningEndsWithTheNextPressOrTheWindow) {
+    Open(kOverlapping);
+    const QPoint piece = OverlapCentre();
+    Press(QPoint(2, 2));
+    Release(QPoint(2, 2));
+    ASSERT_TRUE(w.WarningWaiting());
+    Press(piece);
+    EXPECT_FALSE(w.WarningWaiting());
+    EXPECT_EQ(w.pressedPiece, 1);
+    Release(piece);
+    Press(QPoint(2, 2));
+    Release(QPoint(2, 2));
+    ASSERT_TRUE(w.WarningWaiting());
+    w.hide();
+    EXPECT_FALSE(w.WarningWaiting());
+    EXPECT_TRUE(dialogs->Messages().empty());
+    ExpectUntouched();
+}
+
 TEST_F(ProjectionMouse, WireframeLevels) {
     Open(kOverlapping);
     QTest::mouseClick(w.CheckBox3, Qt::LeftButton);
