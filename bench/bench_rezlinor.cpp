@@ -126,6 +126,39 @@ BENCHMARK(BM_CabinetSet)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
+// A list far beyond what the work budget is sized for, 60000 boards: the
+// clock, shortened here to 2 s, stops the search, and the wall time stays
+// near it (the first layout is always finished; one under way when the clock
+// runs out is left).
+constexpr double kHugeClockSeconds = 2.0;
+void BM_ClockBoundsAHugeList(benchmark::State& state) {
+    SheetSettings s;
+    s.allowTurn = state.range(1) != 0;
+    const std::vector<Piece> pieces = CabinetSet(static_cast<int>(state.range(0)), 7);
+    rz::PackOptions o;
+    o.clockLimitSeconds = kHugeClockSeconds;
+    rz::Layout l;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        l = rz::Pack(pieces, s, o);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+    }
+    if (const std::string e = rz::CheckLayout(l, pieces, s); !e.empty()) state.SkipWithError(e.c_str());
+    state.counters["sheets"] = static_cast<double>(l.sheets.size());
+    state.counters["lower_bound"] = rz::AreaLowerBound(pieces, s);
+    state.counters["seconds"] = seconds;
+    state.counters["clock_s"] = kHugeClockSeconds;
+    state.counters["clock_stopped"] = l.clockStopped ? 1 : 0;
+}
+BENCHMARK(BM_ClockBoundsAHugeList)
+    ->ArgNames({"pieces", "turn"})
+    ->ArgsProduct({{60000}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
 // The sheets of each class and turning, kept for the totals at the end.
 struct ClassResult {
     int sheets = -1;

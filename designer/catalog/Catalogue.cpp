@@ -7,7 +7,7 @@
 // characters. Numbers use "." whatever the locale.
 #include "Catalogue.h"
 
-#include "platform/IoError.h"
+#include "fileio/WholeFile.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
 
@@ -204,28 +204,6 @@ void PutLine(std::string& s, const std::string& line) {
     s += "\r\n";
 }
 
-std::string WriteThroughTemp(const std::string& path, const std::string& bytes) {
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return IoErrorText(IoCodeFromErrno(errno));
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            const int err = errno;
-            out.close();
-            std::remove(tmp.c_str());
-            return IoErrorText(IoCodeFromErrno(err));
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        std::remove(tmp.c_str());
-        return IoErrorText(IoCodeFromErrno(err));
-    }
-    return {};
-}
-
 } // namespace
 
 template <class Item> std::string CatalogueFile<Item>::Message() const {
@@ -300,7 +278,7 @@ template std::string FormatCatalogue<FeronerieItem>(const CatalogueHeader&, cons
 
 template <class Item>
 std::string WriteCatalogue(const std::string& path, const CatalogueHeader& header, const std::vector<Item>& items) {
-    return WriteThroughTemp(path, FormatCatalogue(header, items));
+    return WriteWholeFileText(path, FormatCatalogue(header, items));
 }
 template std::string WriteCatalogue<PalPflItem>(const std::string&, const CatalogueHeader&,
                                                 const std::vector<PalPflItem>&);

@@ -91,7 +91,7 @@ template <class Item> CatalogueFile<Item> ReadCatalogue(const std::string& path)
 // Only the first line, as the piece hardware window needs the thumbnail size.
 std::optional<CatalogueHeader> ReadCatalogueHeader(const std::string& path);
 
-// Writers: CR LF lines, through a temporary file renamed into place; the
+// Writers: CR LF lines, written whole (fileio/WholeFile.h) or the old file kept; the
 // header's count is the number of items. Empty string on success, else the error text.
 std::string WritePalPflCatalogue(const std::string& path, const CatalogueHeader& header,
                                  const std::vector<PalPflItem>& items);

@@ -1,10 +1,8 @@
 #include "PieceList.h"
 
 #include "BoardPiece.h"
-#include "platform/IoError.h"
 #include "platform/Numbers.h"
 
-#include <QSaveFile>
 #include <cstdint>
 
 namespace zv {
@@ -64,17 +62,6 @@ std::string FormatPieceList(const Furniture& f) {
              eol;
     }
     return o;
-}
-
-std::string WriteExportFile(const std::string& path, const std::string& text) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return IoErrorText(file.error() == QFileDevice::PermissionsError ? 5 : 3);
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return IoErrorText(101);
-    }
-    if (!file.commit()) return IoErrorText(101);
-    return {};
 }
 
 std::string FormatPieceDistances(const Furniture& f, int a, int b) {

@@ -1,6 +1,6 @@
 #pragma once
 // The piece list a spreadsheet opens (tab-separated, CR LF lines), the
-// distances between two pieces, and the one way the exports replace a file.
+// distances between two pieces.
 #include "model/Mobila.h"
 
 #include <string>
@@ -17,10 +17,6 @@ std::string ExportField(const std::string& s);
 // The whole list: furniture name, dimensions, header, then one line per
 // board piece (IsBoardPiece) in piece order. Numbers in the general format.
 std::string FormatPieceList(const Furniture& f);
-
-// Writes `text` beside `path` and renames it into place, so a failed write
-// keeps the previous file whole. Empty on success, else the error text.
-std::string WriteExportFile(const std::string& path, const std::string& text);
 
 // The twelve signed distances between the faces of pieces a and b, as the
 // lines of the distances window (first piece's coordinate minus the second's).

@@ -1,9 +1,8 @@
 #include "Vrml.h"
 
-#include "platform/IoError.h"
+#include "fileio/WholeFile.h"
 #include "platform/Numbers.h"
 
-#include <QSaveFile>
 #include <cmath>
 #include <sstream>
 
@@ -67,15 +66,7 @@ std::string FurnitureToVrml(const Furniture& f) {
 }
 
 std::string WriteVrmlFile(const Furniture& f, const std::string& path) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return IoErrorText(file.error() == QFileDevice::PermissionsError ? 5 : 3);
-    const std::string text = FurnitureToVrml(f);
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return IoErrorText(101);
-    }
-    if (!file.commit()) return IoErrorText(101);
-    return {};
+    return WriteWholeFileText(path, FurnitureToVrml(f));
 }
 
 } // namespace zv

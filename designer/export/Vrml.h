@@ -10,7 +10,8 @@
 namespace zv {
 
 std::string FurnitureToVrml(const Furniture& f);
-// Writes the world through a temporary file; returns an error text, empty on success.
+// Writes the world whole (WriteWholeFile); the failure's text naming the
+// file, empty when written.
 std::string WriteVrmlFile(const Furniture& f, const std::string& path);
 
 } // namespace zv

@@ -7,12 +7,9 @@
 // and the name's limit of 50 and the file names' of 255 count characters.
 #include "MobilaFile.h"
 
+#include "fileio/WholeFile.h"
 #include "platform/IoError.h"
 #include "platform/Text.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -396,21 +393,7 @@ MobilaFile ReadMobilaFile(const std::string& path) {
 }
 
 void WriteMobilaFile(const std::string& path, const MobilaFile& f) {
-    const std::string bytes = EncodeMobilaFile(f);
-    const QString qpath = QString::fromStdString(path);
-    QSaveFile out(qpath);
-    // Unbuffered, so that a short write (full disk, size limit) is seen here
-    // and not lost in a flush at commit.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QFileInfo info(qpath);
-        if (path.empty() || info.isDir() || !info.absoluteDir().exists()) throw IoError(3);
-        throw IoError(5);
-    }
-    if (out.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        out.cancelWriting();
-        throw IoError(101);
-    }
-    if (!out.commit()) throw IoError(out.error() == QFileDevice::WriteError ? 101 : 5);
+    if (const int code = WriteWholeFile(path, EncodeMobilaFile(f))) throw IoError(code);
 }
 
 MobilaFile CaptureMobilaFile(const Furniture& model, int displayMode) {

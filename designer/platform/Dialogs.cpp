@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "fileio/WholeFile.h"
+
 #include <QPrinter>
 
 namespace zv {
@@ -14,6 +16,14 @@ DialogBackend& Dialogs() { return g_backend ? *g_backend : g_fallback; }
 
 MsgResult ShowMessage(MsgKind kind, const std::string& text, MsgButtons buttons) {
     return Dialogs().Message(kind, text, buttons);
+}
+
+std::optional<FileDialogAnswer> DialogBackend::SaveFile(const FileDialogRequest& r) {
+    auto answer = ChooseSaveFile(r);
+    if (answer && r.askOverwrite && FileWouldBeReplaced(answer->fileName) &&
+        Message(MsgKind::Confirmation, kOverwriteQuestion, MsgButtons::YesNo) != MsgResult::Yes)
+        return std::nullopt;
+    return answer;
 }
 
 std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt, const std::string& value) {
@@ -61,7 +71,7 @@ std::optional<FileDialogAnswer> ScriptedDialogs::OpenFile(const FileDialogReques
     return Next(fileAnswers);
 }
 
-std::optional<FileDialogAnswer> ScriptedDialogs::SaveFile(const FileDialogRequest& req) {
+std::optional<FileDialogAnswer> ScriptedDialogs::ChooseSaveFile(const FileDialogRequest& req) {
     records.push_back(Record{"save", MsgKind::Information, MsgButtons::Ok, req.title, {}, {}, req});
     return Next(fileAnswers);
 }

@@ -26,6 +26,10 @@ struct FileDialogRequest {
     int filterIndex = 1;    // 1-based, as chosen
     // When set, the dialog shows this picture of the file under the cursor.
     std::function<QImage(const std::string&)> preview;
+    // A save dialog gives a name that is already a file only once "Exista
+    // fisier cu acest nume. Suprapun ?" is answered Yes. Cleared only by a
+    // command that asks itself about the name it really writes.
+    bool askOverwrite = true;
 };
 
 struct FileDialogAnswer {
@@ -51,7 +55,12 @@ public:
     virtual std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                              const std::string& value) = 0;
     virtual std::optional<FileDialogAnswer> OpenFile(const FileDialogRequest& r) = 0;
-    virtual std::optional<FileDialogAnswer> SaveFile(const FileDialogRequest& r) = 0;
+    // The save dialog as every command shows it: the dialog, then the
+    // question before a file is replaced (FileDialogRequest::askOverwrite);
+    // nothing when either is declined.
+    std::optional<FileDialogAnswer> SaveFile(const FileDialogRequest& r);
+    // The dialog alone.
+    virtual std::optional<FileDialogAnswer> ChooseSaveFile(const FileDialogRequest& r) = 0;
     virtual std::optional<std::uint32_t> Color(std::uint32_t initial) = 0;
     // ---- printing ----
     // The print dialog on `printer`: true when confirmed, with the printer set up as chosen.
@@ -98,7 +107,7 @@ public:
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                      const std::string& value) override;
     std::optional<FileDialogAnswer> OpenFile(const FileDialogRequest& r) override;
-    std::optional<FileDialogAnswer> SaveFile(const FileDialogRequest& r) override;
+    std::optional<FileDialogAnswer> ChooseSaveFile(const FileDialogRequest& r) override; // records "save"
     std::optional<std::uint32_t> Color(std::uint32_t initial) override;
     // ---- printing ----
     // Each answer is the PDF file the job goes to; none (or none left) cancels.

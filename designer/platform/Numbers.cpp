@@ -160,4 +160,12 @@ std::string RemoveBlanks(const std::string& s) {
     return out;
 }
 
+std::string CountText(long long n, const std::string& one, const std::string& many) {
+    const std::string number = std::to_string(n);
+    if (n == 1 || n == -1) return number + " " + one;
+    const long long lastTwo = (n < 0 ? -(n % 100) : n % 100);
+    const bool de = (n >= 20 || n <= -20) && (lastTwo == 0 || lastTwo >= 20);
+    return number + (de ? " de " : " ") + many;
+}
+
 } // namespace zv

@@ -40,6 +40,11 @@ std::optional<double> ParseField(const std::string& text);
 // Whole 32-bit integer, optional sign, decimal digits only.
 std::optional<int> ParseInt(const std::string& s);
 
+// A count with its noun as Romanian says it: "1 piesa", "2 piese", "20 de
+// piese", "101 piese", "120 de piese" (a count whose last two digits are 0 or
+// 20 and above takes "de"; 1 and -1 the singular).
+std::string CountText(long long n, const std::string& one, const std::string& many);
+
 // Removes every blank (space and tab), as the catalogue readers do.
 std::string RemoveBlanks(const std::string& s);
 

@@ -1,11 +1,12 @@
 #include "Picture.h"
 
+#include "fileio/WholeFile.h"
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio> // before jpeglib.h, which uses FILE
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <new>
 #include <vector>
 
@@ -62,25 +63,11 @@ bool ReadWholeFile(const std::string& path, std::vector<unsigned char>& bytes) {
     return ok;
 }
 
-// Writes next to the target and renames into place, so a failed write never
-// leaves half a picture under the user's name.
+// Through the programs' one writer: a failed write never leaves half a
+// picture under the user's name, and says why, naming the file.
 PictureResult WriteWholeFile(const std::string& path, const unsigned char* data, std::size_t size) {
-    const std::string tmp = path + ".part";
-    std::FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return Fail("Fisierul \"" + path + "\" nu poate fi creat.");
-    const bool wrote = std::fwrite(data, 1, size, f) == size;
-    const bool closed = std::fclose(f) == 0;
-    if (!wrote || !closed) {
-        std::remove(tmp.c_str());
-        return Fail("Eroare la scrierea fisierului \"" + path + "\".");
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        std::remove(tmp.c_str());
-        return Fail("Eroare la scrierea fisierului \"" + path + "\".");
-    }
-    return Ok();
+    const std::string error = WriteWholeFileText(path, {reinterpret_cast<const char*>(data), size});
+    return error.empty() ? Ok() : Fail(error);
 }
 
 PictureResult WithName(PictureResult r, const std::string& path) {

@@ -58,7 +58,7 @@ void TCalculareDeviz::BitBtn1Click() {
     const auto hardware = ReadFeronerieCatalogue(CataloguePath(m->startupFolder, kFeronerieFile));
     const MaterialList list = ListMaterials(m->model, boards.items, hardware.items);
     const Deviz d = ComputeDeviz(list, pct[0], pct[1], pct[2]);
-    QString text = QString::fromStdString(FormatDeviz(list, d, pct[0], pct[1], pct[2]));
+    QString text = QString::fromStdString(FormatDeviz(list, d));
     text.replace("\r\n", "\n");
     Memo1->setPlainText(text);
 }

@@ -10,6 +10,7 @@
 #include "export/ExportName.h"
 #include "export/Deviz.h"
 #include "export/PieceList.h"
+#include "fileio/WholeFile.h"
 #include "model/MobilaFile.h"
 #include "platform/Dialogs.h"
 #include "platform/IoError.h"
@@ -141,7 +142,7 @@ TMain::SaveOutcome TMain::SaveCurrent() {
 
 TMain::SaveOutcome TMain::SaveTo(const std::string& name, bool askOverwrite) {
     if (askOverwrite && FileExists(name) &&
-        ShowMessage(MsgKind::Warning, "Exista fisier cu acest nume. Suprapun ?", MsgButtons::YesNo) != MsgResult::Yes)
+        ShowMessage(MsgKind::Warning, kOverwriteQuestion, MsgButtons::YesNo) != MsgResult::Yes)
         return SaveOutcome::Cancelled;
     // Written beside the target and renamed into place, so a failed write
     // leaves the old file whole; the file state changes only once the
@@ -163,7 +164,9 @@ TMain::SaveOutcome TMain::SaveAsNew() {
     req.filter = kSaveFilter;
     req.fileName = model.fileName;
     req.filterIndex = 1;
-    // The extension comes from the filter (below), not from the dialog.
+    // The extension comes from the filter (below), not from the dialog; the
+    // question is asked about the name that is written.
+    req.askOverwrite = false;
     const auto answer = Dialogs().SaveFile(req);
     if (!answer || answer->fileName.empty()) return SaveOutcome::Cancelled;
     std::string name = answer->fileName;
@@ -246,13 +249,11 @@ void TMain::ExportapieseinExcel1Click() {
     r.filter = "Fisiere Excel (*.xls)|*.xls|Toate fisierele (*.*)|*.*";
     r.defaultExt = "xls";
     r.fileName = ExportFileName(model.name, " - Excel");
-    const auto answer = Dialogs().SaveFile(r);
+    const auto answer = Dialogs().SaveFile(r); // asks before an existing file is replaced
     if (!answer) return;
     const std::string& file = answer->fileName;
-    if (QFileInfo::exists(QString::fromStdString(file)) && !AskYesNo("Exista fisier cu acest nume. Suprapun ?")) return;
-    const std::string error = WriteExportFile(file, FormatPieceList(model));
-    if (!error.empty()) {
-        ShowError(error + " (" + file + ")");
+    if (const std::string error = WriteWholeFileText(file, FormatPieceList(model)); !error.empty()) {
+        ShowError(error);
         return;
     }
     StartOuterProgram(OuterProgram::Spreadsheet, {file});

@@ -44,7 +44,7 @@ void TMain::ExportareinformatVRML1Click() {
     r.filter = "Fisiere VRML (*.wrl)|*.wrl";
     r.defaultExt = "wrl";
     r.initialDir = startupFolder;
-    const auto answer = Dialogs().SaveFile(r);
+    const auto answer = Dialogs().SaveFile(r); // asks before an existing file is replaced
     if (!answer) return;
     const std::string error = WriteVrmlFile(model, answer->fileName);
     if (!error.empty()) {
@@ -137,8 +137,10 @@ void TMain::SalvareimagineinformatBMPsauJPG1Click() {
     const bool asBitmap = d->RadioGroup1->ItemIndex() == 1;
     const int view = std::max(0, d->RadioGroup2->ItemIndex());
     const bool capture = !SoftRenderChosen() && view == 0;
-    const auto answer = Dialogs().SaveFile(
-        PictureDialog(asBitmap, ExportFileName(model.name, capture ? (asBitmap ? ".bmp" : ".jpg") : "")));
+    FileDialogRequest request =
+        PictureDialog(asBitmap, ExportFileName(model.name, capture ? (asBitmap ? ".bmp" : ".jpg") : ""));
+    request.askOverwrite = false; // this command's own question, below
+    const auto answer = Dialogs().SaveFile(request);
     if (!answer) return;
     const std::string& file = answer->fileName;
     if (QFileInfo::exists(QString::fromStdString(file)) &&

@@ -6,7 +6,7 @@
 #include "TPalPfl.h"
 #include "CatalogueGrid.h"
 #include "export/FoaiePal.h"
-#include "export/PieceList.h"
+#include "fileio/WholeFile.h"
 #include "platform/Canvas.h"
 #include "platform/Dialogs.h"
 #include "platform/Launcher.h"
@@ -175,9 +175,9 @@ void TOptimFoaie::Button3Click() {
     }
     const QString folder = QDir::currentPath();
     const std::string path = (folder + "/" + kFoaiePalFile).toStdString();
-    const std::string error = WriteExportFile(path, FormatFoaiePal(f, ChosenCode));
-    if (!error.empty()) {
-        ShowError(error + " (" + path + ")");
+    // Written whole or not at all: the optimiser never starts on a cut file.
+    if (const std::string error = WriteWholeFileText(path, FormatFoaiePal(f, ChosenCode)); !error.empty()) {
+        ShowError(error);
         return;
     }
     // The launcher's order (the variable, the start-up folder, beside the

@@ -261,7 +261,7 @@ void TProiect::SavePictureAs(PictureKind kind) {
         QImage img;
         return LoadPicture(path, img).ok ? img : QImage();
     };
-    const auto answer = Dialogs().SaveFile(r);
+    const auto answer = Dialogs().SaveFile(r); // asks before an existing file is replaced
     if (!answer || answer->fileName.empty()) return;
     // The button decides the format, whatever the name ends with.
     const QImage& img = Image1->canvas().Image();

@@ -1,5 +1,7 @@
 #include "Checker.h"
 
+#include "CutList.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -35,11 +37,7 @@ bool Guillotine(std::vector<Box> boxes, double kerf) {
     return false;
 }
 
-std::string Num(double v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-}
+std::string Num(double v) { return FormatSize(v); }
 
 } // namespace
 

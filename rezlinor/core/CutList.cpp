@@ -1,21 +1,20 @@
 #include "CutList.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
-
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <limits>
 
 namespace rz {
 
 std::string FormatSize(double v, char separator) {
     if (!std::isfinite(v)) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    std::string s = buf;
+    // Room for every digit of the largest double: the number written is
+    // always the one given, however large.
+    char buf[std::numeric_limits<double>::max_exponent10 + 32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    std::string s(buf, r.ptr);
     for (char& c : s)
-        if (c == ',' || c == '.') c = separator; // the C library's locale may use either
+        if (c == '.') c = separator;
     while (!s.empty() && s.back() == '0') s.pop_back();
     if (!s.empty() && s.back() == separator) s.pop_back();
     if (s == "-0") s = "0";
@@ -41,12 +40,12 @@ std::string FormatCutList(const Layout& l, const std::vector<Piece>& pieces, cha
         return o + "\r\n";
     };
     auto size = [&](double v) { return FormatSize(v, decimal); };
-    std::string o = row({"Foaie", "Piesa", "Lungime", "Latime", "x", "y", "Rotita"});
+    std::string o = row({"Foaie", "Piesa", "Lungime", "Latime", "x", "y", "Rotita", "Fibra"});
     for (std::size_t k = 0; k < l.sheets.size(); ++k)
         for (const Placement& p : l.sheets[k].placements) {
             const Piece& pc = pieces[static_cast<std::size_t>(p.piece)];
             o += row({std::to_string(k + 1), quoted(pc.name), size(pc.length), size(pc.width), size(p.x), size(p.y),
-                      p.turned ? "da" : "nu"});
+                      ShownTurned(p, l.allowTurn) ? "da" : "nu", GrainAlong(p, l.allowTurn)});
         }
     // Listed too, so a board that needs another sheet, or a size corrected,
     // is not forgotten.
@@ -55,19 +54,9 @@ std::string FormatCutList(const Layout& l, const std::vector<Piece>& pieces, cha
     for (const auto& [list, what] : apart)
         for (int i : *list) {
             const Piece& pc = pieces[static_cast<std::size_t>(i)];
-            o += row({what, quoted(pc.name), size(pc.length), size(pc.width), "", "", ""});
+            o += row({what, quoted(pc.name), size(pc.length), size(pc.width), "", "", "", ""});
         }
     return o;
-}
-
-std::string WriteWholeFile(const std::string& path, const std::string& text) {
-    QSaveFile f(QString::fromStdString(path));
-    // Unbuffered, so a write the disk takes only in part is seen here and the
-    // old file is kept.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        f.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) || !f.commit())
-        return "Nu pot scrie fisierul " + path + ".";
-    return {};
 }
 
 } // namespace rz

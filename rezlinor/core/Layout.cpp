@@ -26,11 +26,20 @@ bool FitsSheet(const Piece& p, const SheetSettings& s) {
     return false;
 }
 
+bool ShownTurned(const Placement& p, bool allowTurn) { return allowTurn && p.length < p.width; }
+
+const char* GrainAlong(const Placement& p, bool allowTurn) {
+    if (allowTurn) return "";
+    return p.turned ? "latime" : "lungime";
+}
+
 std::string CheckSettings(const SheetSettings& s) {
     const double v[] = {s.length, s.width, s.kerf, s.trim};
     for (double x : v)
         if (!std::isfinite(x)) return "Dimensiunile foii trebuie sa fie numere.";
     if (s.length <= 0 || s.width <= 0) return "Lungimea si latimea foii trebuie sa fie mai mari ca 0.";
+    for (double x : v)
+        if (x > kMaxSize) return "Dimensiunile foii trebuie sa fie cel mult 1000000 mm.";
     if (s.kerf < 0) return "Grosimea taieturii nu poate fi negativa.";
     if (s.trim < 0) return "Marginea de tundere nu poate fi negativa.";
     if (UsableLength(s) <= 0 || UsableWidth(s) <= 0) return "Cu marginea de tundere aleasa nu ramane nimic din foaie.";

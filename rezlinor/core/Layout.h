@@ -7,6 +7,10 @@
 
 namespace rz {
 
+// The largest size the designer gives a board, and so the largest this
+// program takes for a piece or for the sheet.
+inline constexpr double kMaxSize = 1'000'000.0;
+
 struct Piece {
     std::string name;
     double length = 0; // first size of the file
@@ -77,7 +81,18 @@ struct Layout {
     std::vector<int> oversize; // pieces larger than the usable sheet, not placed
     std::vector<int> tooSmall; // pieces with a size under 0.005 mm, not placed
     bool clockStopped = false; // the search ran out of time before its work was done
+    bool allowTurn = false;    // made with turning allowed: plain colours, no grain to follow
 };
+
+// What the drawing, the lists and the cut list say of a placed piece.
+// "Rotita" is a piece laid against the rule the user chose: with turning
+// allowed, one laid across the sheet's length (its longer side along the
+// sheet's width); with turning off none, each lies as the grain asks.
+bool ShownTurned(const Placement& p, bool allowTurn);
+// With turning off, which of the piece's own sizes runs with the grain,
+// along the sheet's length: "lungime" (its first size) or "latime" (its
+// second). Empty with turning allowed: a plain board has no grain.
+const char* GrainAlong(const Placement& p, bool allowTurn);
 
 // Leftover parts worth keeping: at least `min` x `min` mm.
 inline constexpr double kKeptOffcut = 300.0;

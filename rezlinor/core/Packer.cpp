@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -353,22 +354,68 @@ std::vector<Rule> Rules() {
 
 using Clock = std::chrono::steady_clock;
 
+// What stops a search besides its work: the clock, or a stop asked from
+// another thread. Once stopped it stays so, for every walk of the search.
+class Watch {
+public:
+    Watch(const PackOptions& o, std::int64_t planned) : o_(o), start_(Clock::now()), planned_(planned) {}
+
+    bool Stopped() {
+        if (stopped_) return true;
+        const double t = o_.clock ? o_.clock() : std::chrono::duration<double>(Clock::now() - start_).count();
+        if (t >= o_.clockLimitSeconds || (o_.stop && o_.stop->load(std::memory_order_relaxed))) stopped_ = true;
+        if (o_.progress && o_.clockLimitSeconds > 0) Show(t / o_.clockLimitSeconds);
+        return stopped_;
+    }
+    bool HasStopped() const { return stopped_; }
+
+    // The share of the work planned done so far: `work` of the walk under
+    // way beside those of the walks done.
+    void Worked(std::int64_t work) {
+        if (o_.progress && planned_ > 0) Show(static_cast<double>(done_ + work) / static_cast<double>(planned_));
+    }
+    void WalkDone(std::int64_t work) { done_ += work; }
+
+private:
+    void Show(double share) {
+        share = std::clamp(share, 0.0, 1.0);
+        if (share > shown_) {
+            shown_ = share;
+            o_.progress->store(share, std::memory_order_relaxed);
+        }
+    }
+
+    const PackOptions& o_;
+    Clock::time_point start_;
+    std::int64_t planned_;
+    std::int64_t done_ = 0;
+    double shown_ = 0;
+    bool stopped_ = false;
+};
+
 struct Search {
-    Search(const std::vector<Piece>& pieces, const std::vector<int>& fit, const SheetSettings& s,
-           const PackOptions& o, Clock::time_point start)
-        : pieces(pieces), fit(fit), s(s), o(o), start(start) {}
+    // `fallback`: a layout of these pieces is already at hand, so that the
+    // clock may stop this search before it has one of its own.
+    Search(const std::vector<Piece>& pieces, const std::vector<int>& fit, const SheetSettings& s, const PackOptions& o,
+           Watch& watch, bool fallback)
+        : pieces(pieces), fit(fit), s(s), o(o), watch(watch), fallback(fallback) {}
 
     const std::vector<Piece>& pieces; // each in the direction it starts from
     const std::vector<int>& fit;
     const SheetSettings& s;
     const PackOptions& o;
-    Clock::time_point start;
-    bool clockStopped = false;
+    Watch& watch;
+    bool fallback;
 
     Layout best;
     Score bestScore;
     std::int64_t work = 0;
-    Builder builder{pieces, s};
+    // Layouts are tried in one builder while the other keeps the best so
+    // far, ready to be finished.
+    Builder builders[2]{{pieces, s}, {pieces, s}};
+    int trying = 0;
+    Builder& builder() { return builders[trying]; }
+    std::int64_t lastBuildWork = 0; // of the last whole layout built
     std::mt19937 rng;
     std::vector<Rule> rules = Rules();
 
@@ -409,33 +456,40 @@ struct Search {
         return out;
     }
 
-    // Lays `ord` out with `r`; false, leaving the layout unfinished, as soon
-    // as it takes more than `most` sheets.
-    bool Build(const std::vector<int>& ord, const Rule& r, int most = std::numeric_limits<int>::max()) {
-        const std::int64_t before = builder.Work();
-        builder.Start(ord, r);
-        bool within = true;
-        for (int i : ord) {
-            builder.Add(i);
-            if (builder.Sheets() > most) {
-                within = false;
+    enum class Built { Whole, TooMany, Stopped };
+    // Lays `ord` out with `r`, unfinished as soon as it takes more than
+    // `most` sheets. The clock is read every few pieces: a large layout takes
+    // long, and one stopped is left unfinished, unless `stoppable` is false.
+    Built Build(const std::vector<int>& ord, const Rule& r, int most = std::numeric_limits<int>::max(),
+                bool stoppable = true) {
+        Builder& b = builder();
+        const std::int64_t before = b.Work();
+        b.Start(ord, r);
+        Built result = Built::Whole;
+        for (std::size_t k = 0; k < ord.size(); ++k) {
+            if (stoppable && k % 64 == 63 && watch.Stopped()) {
+                result = Built::Stopped;
+                break;
+            }
+            b.Add(ord[k]);
+            if (b.Sheets() > most) {
+                result = Built::TooMany;
                 break;
             }
         }
         // Starting and finishing a layout cost as much as a few pieces.
-        work += builder.Work() - before + 64 + static_cast<std::int64_t>(ord.size());
-        return within;
+        lastBuildWork = b.Work() - before + 64 + static_cast<std::int64_t>(ord.size());
+        work += lastBuildWork;
+        return result;
     }
 
     double share = 1; // of the budget that the current stage may use
-    int looks = 0;
     bool OutOfWork() {
+        watch.Worked(work);
         if (static_cast<double>(work) >= static_cast<double>(o.workBudget) * share) return true;
-        // Looked at now and then: the clock is the only thing here that
-        // differs between machines.
-        if (++looks % 8 == 0 && std::chrono::duration<double>(Clock::now() - start).count() >= o.clockLimitSeconds)
-            clockStopped = true;
-        return clockStopped;
+        // The clock is the only thing here that differs between machines:
+        // while it is not reached the layouts are those of the work alone.
+        return watch.Stopped();
     }
 
     // Lays `set` out on at most `most` sheets with the orders and rules of
@@ -447,10 +501,10 @@ struct Search {
         bool found = false;
         double bestLeast = 0;
         auto tryOne = [&](const std::vector<int>& ord, const Rule& r) {
-            if (!Build(ord, r, most)) return false;
-            const double least = builder.Sheets() < most ? 0 : builder.LeastSheetArea();
+            if (Build(ord, r, most) != Built::Whole) return false;
+            const double least = builder().Sheets() < most ? 0 : builder().LeastSheetArea();
             if (!found || least < bestLeast - kEps) {
-                out = builder.Finish();
+                out = builder().Finish();
                 work += static_cast<std::int64_t>(set.size()) * 4;
                 bestLeast = least;
                 found = true;
@@ -580,7 +634,9 @@ struct Search {
         if (changed) bestScore = Evaluate(best, s);
     }
 
-    Layout Run() {
+    // The best layout found; nothing when the clock stopped the search
+    // before its first layout was whole, where a fallback was at hand.
+    std::optional<Layout> Run() {
         const std::vector<std::vector<int>> orders = Orders(fit);
         const int bound = AreaLowerBound(pieces, s);
         std::vector<int> bestOrder = orders.front();
@@ -588,19 +644,24 @@ struct Search {
         std::vector<int> emptiest; // the pieces of the best layout's emptiest sheet
         bool have = false;
         int attempts = 0;
+        int kept = -1;             // the builder holding the best layout
+        std::int64_t keptWork = 0; // the work of building it
         // Takes an equal layout too, so the search walks across a plateau;
         // true when better.
         auto tryOne = [&](const std::vector<int>& ord, const Rule& r) {
             ++attempts;
-            Build(ord, r);
-            const Score sc = builder.Quick();
+            if (Build(ord, r, std::numeric_limits<int>::max(), have || fallback) != Built::Whole) return false;
+            const Score sc = builder().Quick();
             if (have && bestScore < sc) return false;
             const bool better = !have || sc < bestScore;
             bestScore = sc;
             bestOrder = ord;
             bestRule = r;
-            builder.EmptiestSheet(emptiest);
+            builder().EmptiestSheet(emptiest);
             have = true;
+            kept = trying;
+            keptWork = lastBuildWork;
+            trying = 1 - trying;
             return better;
         };
         auto done = [&] { return attempts >= o.maxAttempts || OutOfWork(); };
@@ -608,9 +669,10 @@ struct Search {
         // Every order with every rule, the likeliest first.
         for (const Rule& r : rules)
             for (const auto& ord : orders) {
-                if (have && done()) break;
+                if ((have || fallback) && done()) break;
                 tryOne(ord, r);
             }
+        if (!have) return std::nullopt;
         // Then small changes of the best order, until a long run brings
         // nothing better: two pieces swapped, one moved, or one of the
         // emptiest sheet's moved earlier. The rest of the budget is for
@@ -642,8 +704,9 @@ struct Search {
             const Rule r = (rng() % 4 == 0) ? rules[rng() % rules.size()] : bestRule;
             sinceBetter = tryOne(ord, r) ? 0 : sinceBetter + 1;
         }
-        Build(bestOrder, bestRule);
-        best = builder.Finish();
+        // As if built again: the work that follows is the same as ever.
+        work += keptWork;
+        best = builders[kept].Finish();
         share = 1;
         if (bestScore.sheets > bound) Improve();
         return best;
@@ -653,7 +716,6 @@ struct Search {
 } // namespace
 
 Layout Pack(const std::vector<Piece>& pieces, const SheetSettings& s, const PackOptions& o) {
-    const auto start = Clock::now();
     std::vector<int> fit, oversize, tooSmall;
     for (int i = 0; i < static_cast<int>(pieces.size()); ++i) {
         const Piece& p = pieces[static_cast<std::size_t>(i)];
@@ -664,6 +726,15 @@ Layout Pack(const std::vector<Piece>& pieces, const SheetSettings& s, const Pack
     std::vector<Piece> grain = pieces;
     for (Piece& p : grain)
         if (GrainTurned(p, s)) std::swap(p.length, p.width);
+    // The layout without turning, when it can hold every piece, is a
+    // candidate that the one with turning has to beat.
+    SheetSettings fixed = s;
+    fixed.allowTurn = false;
+    const bool fixedHoldsAll = std::all_of(
+        fit.begin(), fit.end(), [&](int i) { return FitsSheet(pieces[static_cast<std::size_t>(i)], fixed); });
+    const bool fixedSearch = !s.allowTurn || fixedHoldsAll;
+    Watch watch(o, o.workBudget * ((fixedSearch ? 1 : 0) + (s.allowTurn ? 1 : 0)));
+    bool have = false; // a whole layout of every piece that fits
     auto search = [&](const SheetSettings& with, Layout& out) {
         // Two walks from different seeds, each with half the budget: a long
         // walk stays stuck where a second one often finds its way.
@@ -671,44 +742,39 @@ Layout Pack(const std::vector<Piece>& pieces, const SheetSettings& s, const Pack
         PackOptions part = o;
         part.workBudget = o.workBudget / kWalks;
         part.maxAttempts = o.maxAttempts / kWalks;
-        Score score;
-        bool stopped = false;
+        std::optional<Score> score;
         for (int k = 0; k < kWalks; ++k) {
+            if (have && watch.HasStopped()) break;
             part.seed = o.seed + static_cast<std::uint32_t>(k);
-            Search run(with.allowTurn ? pieces : grain, fit, with, part, start);
-            Layout l = run.Run();
-            stopped = stopped || run.clockStopped;
-            if (k == 0 || run.bestScore < score) {
-                out = std::move(l);
+            Search run(with.allowTurn ? pieces : grain, fit, with, part, watch, have);
+            std::optional<Layout> l = run.Run();
+            watch.WalkDone(run.work);
+            if (!l) break;
+            have = true;
+            if (!score || run.bestScore < *score) {
+                out = std::move(*l);
                 score = run.bestScore;
             }
-            if (score.sheets <= AreaLowerBound(with.allowTurn ? pieces : grain, with)) break;
+            if (score->sheets <= AreaLowerBound(with.allowTurn ? pieces : grain, with)) break;
         }
         for (SheetLayout& sh : out.sheets)
             for (Placement& pl : sh.placements)
                 if (!with.allowTurn && GrainTurned(pieces[static_cast<std::size_t>(pl.piece)], s))
                     pl.turned = !pl.turned;
-        return std::pair{score, stopped};
+        return score;
     };
-    // The layout without turning, when it can hold every piece, is a
-    // candidate that the one with turning has to beat.
-    SheetSettings fixed = s;
-    fixed.allowTurn = false;
-    const bool fixedHoldsAll = std::all_of(
-        fit.begin(), fit.end(), [&](int i) { return FitsSheet(pieces[static_cast<std::size_t>(i)], fixed); });
     Layout best;
-    Score score;
-    bool stopped = false;
-    if (!s.allowTurn || fixedHoldsAll) std::tie(score, stopped) = search(fixed, best);
+    std::optional<Score> score;
+    if (fixedSearch) score = search(fixed, best);
     if (s.allowTurn) {
         Layout turned;
-        const auto [ts, tstopped] = search(s, turned);
-        stopped = stopped || tstopped;
-        if (!fixedHoldsAll || ts < score) best = std::move(turned);
+        const std::optional<Score> ts = search(s, turned);
+        if (ts && (!score || *ts < *score)) best = std::move(turned);
     }
     best.oversize = oversize;
     best.tooSmall = tooSmall;
-    best.clockStopped = stopped;
+    best.clockStopped = watch.HasStopped();
+    best.allowTurn = s.allowTurn;
     return best;
 }
 

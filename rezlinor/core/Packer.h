@@ -3,7 +3,9 @@
 // straight through the whole part it divides and takes the kerf.
 #include "Layout.h"
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace rz {
@@ -16,8 +18,17 @@ struct PackOptions {
     std::int64_t workBudget = 80'000'000;
     int maxAttempts = 40000; // piece orders tried at most
     // A safety net only, well above what the work takes: when it stops the
-    // search the layout says so.
+    // search the layout says so. It is read between layouts and every few
+    // pieces of one, so it bounds the time also where a single layout of
+    // many pieces takes long; only the first layout is always finished.
     double clockLimitSeconds = 10;
+    // Seconds since the search began; the steady clock when empty. A test's
+    // own clock.
+    std::function<double()> clock;
+    // Set from another thread, it stops the search as the clock would.
+    const std::atomic<bool>* stop = nullptr;
+    // The share of the search done, 0 to 1, for another thread to show.
+    std::atomic<double>* progress = nullptr;
     std::uint32_t seed = 1;
 };
 

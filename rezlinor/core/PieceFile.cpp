@@ -121,6 +121,7 @@ PieceFileResult ParsePieceFile(const std::string& text) {
                 // 0 is what the designer writes for a size under 0.005 mm: the
                 // piece is listed apart and the others laid out.
                 if (v < 0) return fail(at + 1, what + " nu poate fi negativa.");
+                if (v > kMaxSize) return fail(at + 1, what + " trebuie sa fie cel mult 1000000 mm.");
                 (k == 1 ? piece.length : piece.width) = v;
                 break;
             }

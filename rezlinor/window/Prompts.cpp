@@ -1,5 +1,8 @@
 #include "Prompts.h"
 
+#include "fileio/WholeFile.h"
+
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -48,13 +51,31 @@ std::optional<QString> AskOpenFile(QWidget* parent, const QString& title, const 
 
 std::optional<QString> AskSaveFile(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& suggested) {
+    std::optional<QString> f;
     if (g_script) {
         g_script->asked.push_back(title);
-        return NextFile(*g_script);
+        f = NextFile(*g_script);
+    } else {
+        // The question is ours, in the words of every save of the programs.
+        const QString chosen = QFileDialog::getSaveFileName(parent, title, suggested, filter, nullptr,
+                                                            QFileDialog::DontConfirmOverwrite);
+        if (!chosen.isEmpty()) f = chosen;
     }
-    const QString f = QFileDialog::getSaveFileName(parent, title, suggested, filter);
-    if (f.isEmpty()) return std::nullopt;
-    return f;
+    if (!f || !zv::FileWouldBeReplaced(QFile::encodeName(*f).toStdString())) return f;
+    const QString question = zv::kOverwriteQuestion;
+    if (g_script) {
+        g_script->messages.push_back({MsgKind::Question, question});
+        const bool yes = !g_script->replace.empty() && g_script->replace.front();
+        if (!g_script->replace.empty()) g_script->replace.pop_front();
+        return yes ? f : std::nullopt;
+    }
+    QMessageBox box(parent);
+    box.setWindowTitle("Rezlinor");
+    box.setIcon(QMessageBox::Question);
+    box.setText(question);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? f : std::nullopt;
 }
 
 bool AskPrint(QWidget* parent, QPrinter& printer) {

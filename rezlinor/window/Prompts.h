@@ -12,10 +12,12 @@ class QWidget;
 
 namespace rz {
 
-enum class MsgKind { Error, Warning, Information };
+enum class MsgKind { Error, Warning, Information, Question };
 
 void ShowMessage(QWidget* parent, MsgKind kind, const QString& text);
-// The file chosen, or nothing when the user cancels.
+// The file chosen, or nothing when the user cancels. A file to save that is
+// already there is given only when "Exista fisier cu acest nume. Suprapun ?"
+// is answered "Da".
 std::optional<QString> AskOpenFile(QWidget* parent, const QString& title, const QString& filter);
 std::optional<QString> AskSaveFile(QWidget* parent, const QString& title, const QString& filter,
                                    const QString& suggested);
@@ -38,6 +40,9 @@ public:
     std::vector<Message> messages;
     std::vector<QString> asked; // the titles of the file and print questions
     std::deque<std::optional<QString>> files;
+    // The answers to the question before a file is replaced (recorded among
+    // the messages): true is "Da"; "Nu" when the list is empty.
+    std::deque<bool> replace;
     // Called with the printer when the window prints; false cancels.
     std::deque<bool> prints;
     QString pdfForPrint; // when not empty, the printer prints into this PDF

@@ -2,6 +2,7 @@
 
 #include "SheetPainter.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace rz {
@@ -38,12 +39,17 @@ int SheetsView::heightForWidth(int w) const {
 
 QSize SheetsView::sizeHint() const { return {800, heightForWidth(800)}; }
 
-void SheetsView::paintEvent(QPaintEvent*) {
+void SheetsView::paintEvent(QPaintEvent* e) {
     if (!layout_ || !pieces_) return;
     QPainter p(this);
     int y = 4;
     const int w = width();
     for (int k = 0; k < static_cast<int>(layout_->sheets.size()); ++k) {
+        // Only the sheets in sight: a long list has thousands.
+        if (!e->rect().intersects(QRect(0, y, w, HeadingHeight() + SheetHeight(w)))) {
+            y += HeadingHeight() + SheetHeight(w);
+            continue;
+        }
         QFont f = font();
         f.setBold(true);
         p.setFont(f);

@@ -5,12 +5,19 @@
 #include "SheetsView.h"
 #include "core/CutList.h"
 #include "core/PieceFile.h"
+#include "fileio/IoError.h"
+#include "fileio/WholeFile.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QProgressBar>
+#include <QTimer>
 #include <QBuffer>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QFormLayout>
@@ -29,6 +36,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <thread>
 
 namespace rz {
 
@@ -97,6 +106,7 @@ TRezlinor::TRezlinor(const QString& settingsFile, QWidget* parent) : QMainWindow
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
     auto* box = new QGroupBox("Foaia de pal", left);
+    BoxSettings = box;
     auto* head = new QLabel("Caracteristici foaie:", box);
     Bold(head, 0, Qt::red);
     auto* form = new QFormLayout;
@@ -146,7 +156,12 @@ TRezlinor::TRezlinor(const QString& settingsFile, QWidget* parent) : QMainWindow
     Bold(LabelOversize, 0, Qt::red);
     LabelSearch = new QLabel(result);
     LabelSearch->setWordWrap(true);
+    ProgressSearch = new QProgressBar(result);
+    ProgressSearch->setRange(0, 1000);
+    ProgressSearch->setTextVisible(false);
+    ProgressSearch->hide();
     for (QLabel* l : {LabelSheets, LabelWaste, LabelPieces, LabelOversize, LabelSearch}) rv->addWidget(l);
+    rv->addWidget(ProgressSearch);
     rv->addStretch();
     lv->addWidget(result, 1);
     left->setMaximumWidth(260);
@@ -163,7 +178,7 @@ TRezlinor::TRezlinor(const QString& settingsFile, QWidget* parent) : QMainWindow
     Pages->addTab(GridCuts, "Ordinea taierilor");
     GridOffcuts = Grid(Pages, {"Foaia", "Lungime", "Latime", "x", "y"});
     Pages->addTab(GridOffcuts, "Resturi de pastrat");
-    GridPieces = Grid(Pages, {"Nr.", "Piesa", "Lungime", "Latime", "Foaia", "x", "y", "Rotita"});
+    GridPieces = Grid(Pages, {"Nr.", "Piesa", "Lungime", "Latime", "Foaia", "x", "y", "Rotita", "Fibra"});
     Pages->addTab(GridPieces, "Piese");
     row->addWidget(Pages, 1);
     setCentralWidget(central);
@@ -232,6 +247,7 @@ std::optional<SheetSettings> TRezlinor::ReadSettings() {
 }
 
 bool TRezlinor::OpenFile(const QString& path) {
+    if (searching_) return false;
     const PieceFileResult r = ReadPieceFile(path.toStdString());
     if (!r.ok()) {
         ShowMessage(this, MsgKind::Error, QString::fromStdString(r.error));
@@ -245,6 +261,7 @@ bool TRezlinor::OpenFile(const QString& path) {
 }
 
 bool TRezlinor::Optimize() {
+    if (searching_) return false;
     const std::optional<SheetSettings> s = ReadSettings();
     if (!s) return false;
     SaveSettings(*s);
@@ -253,13 +270,72 @@ bool TRezlinor::Optimize() {
                     "Nu este deschisa nicio lista de piese. Alegeti \"Deschidere lista piese\" din meniul Fisier.");
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    layout_ = Pack(pieces_, *s, packOptions_);
-    QApplication::restoreOverrideCursor();
+    Layout made = Search(pieces_, *s);
+    if (closeAfterSearch_) {
+        closeAfterSearch_ = false;
+        close();
+        return false;
+    }
+    layout_ = std::move(made);
     layoutSettings_ = *s;
     haveLayout_ = true;
     ShowLayout();
     return true;
+}
+
+Layout TRezlinor::Search(const std::vector<Piece>& pieces, const SheetSettings& s) {
+    std::atomic<double> progress{0};
+    std::atomic<bool> done{false};
+    stopSearch_ = false;
+    PackOptions o = packOptions_;
+    o.progress = &progress;
+    o.stop = &stopSearch_;
+    SetSearching(true);
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(50);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        ProgressSearch->setValue(static_cast<int>(progress.load() * 1000));
+        if (done) loop.quit();
+    });
+    Layout made;
+    std::thread worker([&made, &done, &loop, pieces, s, o] {
+        made = Pack(pieces, s, o);
+        done = true;
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    tick.start();
+    if (!done) loop.exec();
+    worker.join();
+    SetSearching(false);
+    return made;
+}
+
+void TRezlinor::SetSearching(bool on) {
+    searching_ = on;
+    for (QWidget* w : std::initializer_list<QWidget*>{BoxSettings, ButtonOptimize}) w->setEnabled(!on);
+    ActOpen->setEnabled(!on);
+    for (QAction* a : {ActPrint, ActPdf, ActCsv}) a->setEnabled(!on && haveLayout_);
+    ProgressSearch->setValue(0);
+    ProgressSearch->setVisible(on);
+    if (on) {
+        LabelSearch->setText("Caut asezarea pieselor...");
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    } else {
+        LabelSearch->clear();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void TRezlinor::closeEvent(QCloseEvent* e) {
+    // The search is stopped, and the window closed when it has ended.
+    if (searching_) {
+        stopSearch_ = true;
+        closeAfterSearch_ = true;
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void TRezlinor::ClearLayout() {
@@ -316,41 +392,47 @@ void TRezlinor::ShowLayout() {
                                           "decat de obicei."
                                         : QString());
 
+    // Each table filled row by row at its whole size: tens of thousands of
+    // pieces are shown at once.
+    int cutRows = 0, offcutRows = 0;
+    for (const SheetLayout& sh : l.sheets) {
+        cutRows += static_cast<int>(sh.cuts.size());
+        offcutRows += static_cast<int>(KeptOffcuts(sh).size());
+    }
+    GridCuts->setRowCount(cutRows);
+    GridOffcuts->setRowCount(offcutRows);
+    int cutRow = 0, offcutRow = 0;
     for (int k = 0; k < sheets; ++k) {
         const SheetLayout& sh = l.sheets[static_cast<std::size_t>(k)];
         for (std::size_t i = 0; i < sh.cuts.size(); ++i) {
             const Cut& c = sh.cuts[i];
-            const int r = GridCuts->rowCount();
-            GridCuts->insertRow(r);
-            SetRow(GridCuts, r,
+            SetRow(GridCuts, cutRow++,
                    {QString::number(k + 1), QString::number(i + 1), CutKind(c),
                     QString(c.acrossLength ? "x = " : "y = ") + SizeText(c.pos),
                     QString(c.acrossLength ? "y = " : "x = ") + SizeText(c.from),
                     QString(c.acrossLength ? "y = " : "x = ") + SizeText(c.to), SizeText(c.to - c.from)});
         }
-        for (const Rect& o : KeptOffcuts(sh)) {
-            const int r = GridOffcuts->rowCount();
-            GridOffcuts->insertRow(r);
-            SetRow(GridOffcuts, r,
+        for (const Rect& o : KeptOffcuts(sh))
+            SetRow(GridOffcuts, offcutRow++,
                    {QString::number(k + 1), SizeText(o.length), SizeText(o.width), SizeText(o.x), SizeText(o.y)});
-        }
     }
     // Every piece in file order, where it went.
+    std::vector<std::pair<int, const Placement*>> where(pieces_.size(), {0, nullptr});
+    for (int k = 0; k < sheets; ++k)
+        for (const Placement& p : l.sheets[static_cast<std::size_t>(k)].placements)
+            where[static_cast<std::size_t>(p.piece)] = {k, &p};
     GridPieces->setRowCount(static_cast<int>(pieces_.size()));
     for (std::size_t i = 0; i < pieces_.size(); ++i) {
         const Piece& pc = pieces_[i];
-        SetRow(GridPieces, static_cast<int>(i),
-               {QString::number(i + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width),
-                pc.TooSmall() ? "prea mica" : "nu incape", "", "", ""},
-               Qt::red);
+        const QStringList piece = {QString::number(i + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width)};
+        if (const Placement* p = where[i].second)
+            SetRow(GridPieces, static_cast<int>(i),
+                   piece + QStringList{QString::number(where[i].first + 1), SizeText(p->x), SizeText(p->y),
+                                       ShownTurned(*p, l.allowTurn) ? "da" : "nu", GrainAlong(*p, l.allowTurn)});
+        else
+            SetRow(GridPieces, static_cast<int>(i),
+                   piece + QStringList{pc.TooSmall() ? "prea mica" : "nu incape", "", "", "", ""}, Qt::red);
     }
-    for (int k = 0; k < sheets; ++k)
-        for (const Placement& p : l.sheets[static_cast<std::size_t>(k)].placements) {
-            const Piece& pc = pieces_[static_cast<std::size_t>(p.piece)];
-            SetRow(GridPieces, p.piece,
-                   {QString::number(p.piece + 1), PieceName(pc), SizeText(pc.length), SizeText(pc.width),
-                    QString::number(k + 1), SizeText(p.x), SizeText(p.y), p.turned ? "da" : "nu"});
-        }
     for (QTableWidget* g : {GridCuts, GridOffcuts, GridPieces}) g->resizeColumnsToContents();
 }
 
@@ -373,13 +455,11 @@ bool TRezlinor::SavePdf(const QString& path) {
         pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
         painted = PrintLayout(pdf, Title(), layout_, pieces_, layoutSettings_);
     }
-    const std::string error = painted ? WriteWholeFile(path.toStdString(), bytes.data().toStdString())
-                                      : "Nu pot scrie fisierul " + path.toStdString() + ".";
-    if (!error.empty()) {
-        ShowMessage(this, MsgKind::Error, QString::fromStdString(error));
+    if (!painted) {
+        ShowMessage(this, MsgKind::Error, "Nu pot scrie fisierul " + path + ".");
         return false;
     }
-    return true;
+    return WriteWhole(path, std::string_view(bytes.data().constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 bool TRezlinor::SaveCsv(const QString& path) {
@@ -387,13 +467,15 @@ bool TRezlinor::SaveCsv(const QString& path) {
     // where "," is the decimal separator.
     const QString point = QLocale::system().decimalPoint();
     const char decimal = point == "," ? ',' : '.';
-    const std::string error = WriteWholeFile(path.toStdString(),
-                                             FormatCutList(layout_, pieces_, decimal == ',' ? ';' : ',', decimal));
-    if (!error.empty()) {
-        ShowMessage(this, MsgKind::Error, QString::fromStdString(error));
-        return false;
-    }
-    return true;
+    return WriteWhole(path, FormatCutList(layout_, pieces_, decimal == ',' ? ';' : ',', decimal));
+}
+
+bool TRezlinor::WriteWhole(const QString& path, std::string_view bytes) {
+    const int code = zv::WriteWholeFile(QFile::encodeName(path).toStdString(), bytes);
+    if (code == 0) return true;
+    ShowMessage(this, MsgKind::Error,
+                "Nu pot scrie fisierul " + path + ": " + QString::fromStdString(zv::IoErrorText(code)) + ".");
+    return false;
 }
 
 void TRezlinor::PrintClick() {
@@ -401,6 +483,9 @@ void TRezlinor::PrintClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(Title());
     printer.setPageOrientation(QPageLayout::Landscape);
+    // The pages of the PDF, unless the user chooses other paper.
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     if (!AskPrint(this, printer)) return;
     if (!PrintLayout(printer, Title(), layout_, pieces_, layoutSettings_))
         ShowMessage(this, MsgKind::Error, "Tiparirea nu a putut incepe.");

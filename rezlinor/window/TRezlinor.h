@@ -7,10 +7,14 @@
 
 #include <QMainWindow>
 
+#include <atomic>
+#include <string_view>
+
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QScrollArea;
 class QSettings;
@@ -31,8 +35,11 @@ public:
     // Reads the pieces and lays them out with the settings shown; a bad file
     // gets its message and leaves what was shown before.
     bool OpenFile(const QString& path);
-    // Lays out the pieces read with the settings in the fields.
+    // Lays out the pieces read with the settings in the fields. The search
+    // runs beside the window, which stays responsive and shows its progress;
+    // the commands that would change or use the layout wait for it.
     bool Optimize();
+    bool Searching() const { return searching_; }
     bool SavePdf(const QString& path);
     bool SaveCsv(const QString& path);
 
@@ -53,7 +60,9 @@ public:
     QLabel* LabelWaste;
     QLabel* LabelPieces;
     QLabel* LabelOversize; // the pieces left out: too large, too small
-    QLabel* LabelSearch;   // said when the time limit stopped the search
+    QLabel* LabelSearch;   // said while searching, and when the time limit stopped the search
+    QProgressBar* ProgressSearch;
+    QWidget* BoxSettings;
     QTabWidget* Pages;
     SheetsView* Sheets;
     QTableWidget* GridCuts;
@@ -65,11 +74,19 @@ public:
     QAction* ActCsv;
     QAction* ActExit;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    Layout Search(const std::vector<Piece>& pieces, const SheetSettings& s);
+    void SetSearching(bool on);
     void OpenClick();
     void PrintClick();
     void PdfClick();
     void CsvClick();
+    // `bytes` made the whole file through the shared writer, or the old file
+    // kept and the failure said with its reason; true when written.
+    bool WriteWhole(const QString& path, std::string_view bytes);
     void LoadSettings();
     void SaveSettings(const SheetSettings& s);
     // The settings typed in the fields, or nothing after the message.
@@ -86,6 +103,9 @@ private:
     SheetSettings layoutSettings_; // those the layout shown was made with
     bool haveLayout_ = false;
     PackOptions packOptions_;
+    bool searching_ = false;
+    bool closeAfterSearch_ = false;
+    std::atomic<bool> stopSearch_{false};
 };
 
 } // namespace rz

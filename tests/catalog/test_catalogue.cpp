@@ -7,11 +7,19 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
+
+#include "support/FileLimit.h"
 
 using namespace zv;
 
 namespace {
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 // One board entry in the file's 7 lines.
 std::string Board(const std::string& code, const std::string& price = "10.00", const std::string& thick = "18",
@@ -212,6 +220,44 @@ TEST(CatalogueWrite, ReadsBackTheSame) {
     EXPECT_EQ(ParseFeronerieCatalogue(bytes).items, (std::vector<FeronerieItem>{{"B1", "Balama", 2.5, "b.bmp"}}));
 
     EXPECT_NE(WriteFeronerieCatalogue("/nonexistent/folder/feron.dat", {32, 32, 0}, {}), "");
+}
+
+// A catalogue the disk takes only in part (a size limit, as a full disk
+// would) leaves the old file byte for byte and says so, naming the file; no
+// half file is left beside it. Both catalogues, cut early and late.
+TEST(CatalogueWrite, ASaveThatFailsPartWayKeepsTheOldFile) {
+    QTemporaryDir dir;
+    const std::string boards = dir.filePath("pal-pfl.dat").toStdString();
+    const std::string hardware = dir.filePath("feron.dat").toStdString();
+    const std::vector<PalPflItem> oldBoards = {{"PAL18", "Pal stejar", 32.1, "stejar.jpg", 0x3366CC, 18, 1.2},
+                                               {"PFL3", "Pfl alb", 9.5, "", 0xFFFFFF, 3, 0}};
+    const std::vector<FeronerieItem> oldHardware = {{"B1", "Balama", 2.5, "b.bmp"}, {"M1", "Maner", 7, "m.bmp"}};
+    ASSERT_EQ(WritePalPflCatalogue(boards, {64, 48, 2}, oldBoards), "");
+    ASSERT_EQ(WriteFeronerieCatalogue(hardware, {32, 32, 2}, oldHardware), "");
+    std::vector<PalPflItem> moreBoards = oldBoards;
+    std::vector<FeronerieItem> moreHardware = oldHardware;
+    for (int i = 0; i < 40; ++i) {
+        moreBoards.push_back({"P" + std::to_string(i), "Pal nou", 10, "nou.jpg", 0x808080, 18, 1});
+        moreHardware.push_back({"S" + std::to_string(i), "Surub", 0.1, ""});
+    }
+    const std::string boardBytes = FormatPalPflCatalogue({64, 48, 2}, oldBoards);
+    const std::string hardwareBytes = FormatFeronerieCatalogue({32, 32, 2}, oldHardware);
+    for (const rlim_t room : {rlim_t(8), rlim_t(120), rlim_t(600)}) {
+        SCOPED_TRACE(room);
+        std::string boardError, hardwareError;
+        {
+            SmallFileLimit limit(room);
+            boardError = WritePalPflCatalogue(boards, {64, 48, 42}, moreBoards);
+            hardwareError = WriteFeronerieCatalogue(hardware, {32, 32, 42}, moreHardware);
+        }
+        EXPECT_EQ(boardError, "Disk full (" + boards + ")");
+        EXPECT_EQ(hardwareError, "Disk full (" + hardware + ")");
+        EXPECT_EQ(ReadFile(boards), boardBytes);
+        EXPECT_EQ(ReadFile(hardware), hardwareBytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"feron.dat", "pal-pfl.dat"}));
+    }
+    EXPECT_EQ(ReadPalPflCatalogue(boards).items, oldBoards);
+    EXPECT_EQ(ReadFeronerieCatalogue(hardware).items, oldHardware);
 }
 
 // 8-bit letters (code page 1250) first, in the middle, last and at exactly the

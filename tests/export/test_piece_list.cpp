@@ -1,5 +1,6 @@
 #include "export/BoardPiece.h"
 #include "export/PieceList.h"
+#include "fileio/WholeFile.h"
 #include "platform/Numbers.h"
 #include "ui/TMain.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "support/FileLimit.h"
 
 #include <fstream>
 #include <memory>
@@ -154,16 +157,21 @@ TEST(PieceList, DistancesToItselfAndOneAboveAnother) {
 TEST(PieceList, WriteReplacesTheFileOrKeepsTheOldOne) {
     QTemporaryDir dir;
     const std::string path = dir.filePath("lista.xls").toStdString();
-    EXPECT_EQ(WriteExportFile(path, "vechi"), "");
+    EXPECT_EQ(WriteWholeFileText(path, "vechi"), "");
     EXPECT_EQ(ReadAll(path), "vechi");
-    EXPECT_EQ(WriteExportFile(path, "nou\r\n"), "");
+    EXPECT_EQ(WriteWholeFileText(path, "nou\r\n"), "");
     EXPECT_EQ(ReadAll(path), "nou\r\n");
-    // A name of the longest length a folder allows: the file beside it cannot
-    // be made, whoever runs the test. The error, and the old file whole.
+    // A name of the longest length a folder allows is replaced like any
+    // other; a list the disk takes only in part leaves the old one whole.
     const std::string longest = dir.filePath(QString(251, 'a') + ".xls").toStdString();
     std::ofstream(longest, std::ios::binary) << "vechi";
     ASSERT_EQ(ReadAll(longest), "vechi");
-    EXPECT_FALSE(WriteExportFile(longest, "altceva").empty());
-    EXPECT_EQ(ReadAll(longest), "vechi");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(WriteWholeFileText(longest, "altceva"), "");
+    EXPECT_EQ(ReadAll(longest), "altceva");
+    {
+        SmallFileLimit limit(4);
+        EXPECT_EQ(WriteWholeFileText(longest, std::string(5000, 'x')), "Disk full (" + longest + ")");
+    }
+    EXPECT_EQ(ReadAll(longest), "altceva");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }

@@ -134,3 +134,18 @@ TEST(IoErrors, TextsByCode) {
     EXPECT_EQ(IoError(5).code(), 5);
     EXPECT_STREQ(IoError(101).what(), "Disk full");
 }
+
+TEST(CountText, RomanianSingularPluralAndDe) {
+    const struct {
+        long long n;
+        const char* text;
+    } cases[] = {
+        {0, "0 piese"},      {1, "1 piesa"},        {2, "2 piese"},          {19, "19 piese"},
+        {20, "20 de piese"}, {21, "21 de piese"},   {100, "100 de piese"},   {101, "101 piese"},
+        {119, "119 piese"},  {120, "120 de piese"}, {1000, "1000 de piese"}, {1001, "1001 piese"},
+        {-1, "-1 piesa"},    {-2, "-2 piese"},      {-20, "-20 de piese"},   {-105, "-105 piese"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CountText(c.n, "piesa", "piese"), c.text) << c.n;
+    EXPECT_EQ(CountText(1, "element de feronerie", "elemente de feronerie"), "1 element de feronerie");
+    EXPECT_EQ(CountText(25, "element de feronerie", "elemente de feronerie"), "25 de elemente de feronerie");
+}

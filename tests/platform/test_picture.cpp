@@ -301,15 +301,14 @@ TEST_F(PictureFiles, SavePictureChoosesByExtension) {
     EXPECT_EQ(Read(Path("a.bmp"))[0], 'B');
 }
 
-TEST_F(PictureFiles, WriteFailuresAreReportedInRomanian) {
+TEST_F(PictureFiles, WriteFailuresNameTheFileAndTheReason) {
     const std::string missingDir = Path("no/such/dir/x.bmp");
     const struct {
         PictureResult r;
         std::string error;
     } cases[] = {
-        {SaveBmp(missingDir, Pattern(4, 4)), "Fisierul \"" + missingDir + "\" nu poate fi creat."},
-        {SaveJpeg(Path("no/such/dir/x.jpg"), Pattern(4, 4)),
-         "Fisierul \"" + Path("no/such/dir/x.jpg") + "\" nu poate fi creat."},
+        {SaveBmp(missingDir, Pattern(4, 4)), "Invalid filename (" + missingDir + ")"},
+        {SaveJpeg(Path("no/such/dir/x.jpg"), Pattern(4, 4)), "Invalid filename (" + Path("no/such/dir/x.jpg") + ")"},
         {SaveBmp(Path("empty.bmp"), QImage()), "Nu exista imagine de salvat."},
         {SaveJpeg(Path("wide.jpg"), QImage(65501, 1, QImage::Format_RGB32)),
          "Poza este prea mare pentru un fisier JPEG (cel mult 65500 pixeli pe latura)."},

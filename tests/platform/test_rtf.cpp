@@ -117,6 +117,9 @@ TEST(Rtf, OurHelpDocumentReads) {
           "latura ei lunga de-a lungul lungimii foii (cei 2800 mm)", "toate taieturile si toate resturile",
           "16. Exporturi", "\"Fisier / Exporta piese in Excel\""})
         EXPECT_NE(text.find(s), std::string::npos) << s;
+    // What the estimate counts, as the program does it.
+    EXPECT_NE(text.find("17. Deviz si lista de materiale\n"), std::string::npos);
+    EXPECT_NE(text.find("spatele de pfl de 3 mm inclus"), std::string::npos);
     EXPECT_EQ(text.find("In dreapta ferestrei"), std::string::npos);
     EXPECT_EQ(text.find("Arial"), std::string::npos); // the font table is no text
     EXPECT_EQ(text.find('\\'), std::string::npos);

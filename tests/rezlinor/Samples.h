@@ -30,6 +30,33 @@ inline std::vector<std::string> ShelfAndSide() {
     return l;
 }
 
+// The boards of the sample wardrobe "Dulap" as the designer exports them,
+// each with the side along its grain: the first size is a door's, a
+// shelf's, a top's or a bottom's shorter side, a side's or a plinth's longer.
+struct DulapBoard {
+    std::string name, first, second;
+    const char* grain; // "lungime": along the first size; "latime": along the second
+};
+inline std::vector<DulapBoard> DulapBoards() {
+    return {{"Lateral stanga", "2000.00", "600.00", "lungime"},
+            {"Lateral dreapta", "2000.00", "600.00", "lungime"},
+            {"Capac", "600.00", "964.00", "latime"},
+            {"Baza", "600.00", "964.00", "latime"},
+            {"Soclu", "964.00", "80.00", "lungime"},
+            {"Polita", "580.00", "964.00", "latime"},
+            {"Usa stanga", "498.00", "1916.00", "latime"},
+            {"Usa dreapta", "498.00", "1916.00", "latime"},
+            {"Spate", "1000.00", "2000.00", "latime"},
+            {"Bara haine", "964.00", "20.00", "lungime"}};
+}
+inline std::vector<std::string> DulapFile() {
+    const auto boards = DulapBoards();
+    std::vector<std::string> l = Header(static_cast<int>(boards.size()));
+    for (const DulapBoard& b : boards)
+        for (const auto& x : PieceLines(b.name, b.first, b.second)) l.push_back(x);
+    return l;
+}
+
 inline Piece P(const std::string& name, double length, double width) {
     Piece p;
     p.name = name;

@@ -158,6 +158,12 @@ TEST(Packer, SettingsThatLeaveNoSheetAreRefused) {
     auto with = [](double l, double w, double k, double t) { return SheetSettings{l, w, k, t, false}; };
     const Case cases[] = {
         {with(2800, 2070, 4, 10), ""},
+        {with(2800, 2070, 0, 10), ""}, // a saw without kerf: a water jet, a laser
+        {with(2800, 2070, 4, 0), ""},  // a sheet already trimmed
+        {with(2800, 2070, 0, 0), ""},
+        {with(1000000, 1000000, 4, 10), ""},
+        {with(1000000.01, 2070, 4, 10), "Dimensiunile foii trebuie sa fie cel mult 1000000 mm."},
+        {with(2800, 1e308, 4, 10), "Dimensiunile foii trebuie sa fie cel mult 1000000 mm."},
         {with(2800, 2070, 4, 1035), "Cu marginea de tundere aleasa nu ramane nimic din foaie."},
         {with(2800, 2070, 2050, 10), "Cu grosimea taieturii aleasa nu ramane nimic din foaie."},
         {with(0, 2070, 4, 10), "Lungimea si latimea foii trebuie sa fie mai mari ca 0."},
@@ -217,13 +223,24 @@ TEST(CutList, OneLineAPieceThenThoseTooLarge) {
     Layout l;
     l.sheets.push_back(SheetLayout{{Placement{0, 10, 10, 596, 300, true}}, {}, {}});
     l.oversize = {1};
-    EXPECT_EQ(FormatCutList(l, pieces), "Foaie,Piesa,Lungime,Latime,x,y,Rotita\r\n"
-                                        "1,\"Polita, sus\",300,596,10,10,da\r\n"
-                                        "nu incape,\"Blat \"\"L\"\"\",3000,600.5,,,\r\n");
+    EXPECT_EQ(FormatCutList(l, pieces), "Foaie,Piesa,Lungime,Latime,x,y,Rotita,Fibra\r\n"
+                                        "1,\"Polita, sus\",300,596,10,10,nu,latime\r\n"
+                                        "nu incape,\"Blat \"\"L\"\"\",3000,600.5,,,,\r\n");
     // Under a Romanian locale the spreadsheet wants ";" between the fields.
-    EXPECT_EQ(FormatCutList(l, pieces, ';', ','), "Foaie;Piesa;Lungime;Latime;x;y;Rotita\r\n"
-                                                  "1;Polita, sus;300;596;10;10;da\r\n"
-                                                  "nu incape;\"Blat \"\"L\"\"\";3000;600,5;;;\r\n");
+    EXPECT_EQ(FormatCutList(l, pieces, ';', ','), "Foaie;Piesa;Lungime;Latime;x;y;Rotita;Fibra\r\n"
+                                                  "1;Polita, sus;300;596;10;10;nu;latime\r\n"
+                                                  "nu incape;\"Blat \"\"L\"\"\";3000;600,5;;;;\r\n");
+    // The same piece laid so where turning is allowed: across the sheet's
+    // length, so turned; a plain board has no grain to say.
+    l.allowTurn = true;
+    EXPECT_EQ(FormatCutList(l, pieces), "Foaie,Piesa,Lungime,Latime,x,y,Rotita,Fibra\r\n"
+                                        "1,\"Polita, sus\",300,596,10,10,nu,\r\n"
+                                        "nu incape,\"Blat \"\"L\"\"\",3000,600.5,,,,\r\n");
+    l.sheets[0].placements[0] = Placement{0, 10, 10, 300, 596, false};
+    EXPECT_NE(FormatCutList(l, pieces).find("1,\"Polita, sus\",300,596,10,10,da,\r\n"), std::string::npos);
+    // Sizes up to the designer's limit, written whole.
+    pieces[1] = P("Blat", 1000000, 999999.99);
+    EXPECT_NE(FormatCutList(l, pieces).find("nu incape,Blat,1000000,999999.99,,,,\r\n"), std::string::npos);
     EXPECT_EQ(FormatSize(596.25), "596.25");
     EXPECT_EQ(FormatSize(596.25, ','), "596,25");
     EXPECT_EQ(FormatSize(18.0), "18");
@@ -286,6 +303,63 @@ TEST(Packer, TurningOffLaysEachBoardsLongerSideAlongTheSheet) {
     EXPECT_EQ(seen, static_cast<int>(std::size(cases)));
 }
 
+// With turning off no board of the wardrobe is said to be turned: each lies
+// with its grain along the sheet's length, and the cut list says along which
+// of its sizes. With turning on, "rotita" marks exactly the boards laid
+// across the sheet's length, and no grain is said.
+TEST(CutList, TheGrainOfEachBoardAndTurnedOnlyAcrossTheSheet) {
+    const PieceFileResult r = ParsePieceFile(Lines(DulapFile()));
+    ASSERT_TRUE(r.ok()) << r.error;
+    const auto boards = DulapBoards();
+    // The cut list's rows by piece name and position: sheet, name, ..., turned, grain.
+    auto rows = [](const std::string& csv) {
+        std::vector<std::vector<std::string>> out;
+        std::size_t at = csv.find("\r\n") + 2;
+        while (at < csv.size()) {
+            const std::size_t end = csv.find("\r\n", at);
+            std::vector<std::string> cells;
+            std::size_t a = at;
+            for (std::size_t c = csv.find(',', a); a <= end; c = csv.find(',', a)) {
+                const std::size_t stop = std::min(c, end);
+                cells.push_back(csv.substr(a, stop - a));
+                a = stop + 1;
+            }
+            out.push_back(cells);
+            at = end + 2;
+        }
+        return out;
+    };
+    for (bool turn : {false, true}) {
+        // With turning, a sheet narrower than the sides' and the back's
+        // height along its length: they lie across it.
+        const SheetSettings s = turn ? SheetSettings{1200, 2200, 4, 10, true} : SheetSettings{};
+        const Layout l = PackChecked(r.pieces, s);
+        const std::string csv = FormatCutList(l, r.pieces);
+        ASSERT_EQ(csv.substr(0, csv.find("\r\n")), "Foaie,Piesa,Lungime,Latime,x,y,Rotita,Fibra");
+        std::vector<const Placement*> placed;
+        for (const auto& sh : l.sheets)
+            for (const Placement& p : sh.placements) placed.push_back(&p);
+        const auto table = rows(csv);
+        ASSERT_EQ(table.size(), boards.size());
+        ASSERT_EQ(placed.size(), boards.size());
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            const auto& row = table[i];
+            ASSERT_EQ(row.size(), 8u) << csv;
+            const Placement& p = *placed[i];
+            const DulapBoard& b = boards[static_cast<std::size_t>(p.piece)];
+            EXPECT_EQ(row[1], b.name);
+            if (!turn) {
+                EXPECT_EQ(row[6], "nu") << b.name;
+                EXPECT_EQ(row[7], b.grain) << b.name;
+            } else {
+                EXPECT_EQ(row[6], p.length < p.width ? "da" : "nu") << b.name;
+                if (b.name.starts_with("Lateral") || b.name == "Spate") EXPECT_EQ(row[6], "da") << b.name;
+                EXPECT_EQ(row[7], "") << b.name;
+            }
+        }
+    }
+}
+
 // The search counts its work, not its time: the same boards give the same
 // layout while every core is kept busy.
 TEST(Packer, TheSameBoardsGiveTheSameLayoutOnABusyMachine) {
@@ -346,6 +420,53 @@ TEST(Packer, TheClockOnlyStopsASearchAsASafetyNet) {
     EXPECT_FALSE(PackChecked(pieces, SheetSettings{}, Quick()).clockStopped);
 }
 
+// The clock is read between layouts and within each: once it has run out
+// nothing more is built and it is not read again, in any walk, with turning
+// or without. The first layout is always whole, and every piece placed.
+TEST(Packer, AClockThatRunsOutStopsTheSearchAtOnce) {
+    const std::vector<Piece> pieces = Cabinets(700, 5);
+    for (bool turn : {false, true})
+        for (int runsOutAt : {1, 2, 5, 40, 400}) {
+            SheetSettings s;
+            s.allowTurn = turn;
+            int readings = 0;
+            PackOptions o;
+            o.workBudget = std::int64_t{1} << 50; // only the clock stops it
+            o.maxAttempts = 1 << 30;
+            o.clockLimitSeconds = 10;
+            o.clock = [&] { return ++readings >= runsOutAt ? 10.0 : 0.0; };
+            const Layout l = PackChecked(pieces, s, o);
+            EXPECT_TRUE(l.clockStopped) << runsOutAt;
+            EXPECT_EQ(readings, runsOutAt) << "turn " << turn << ", clock out at reading " << runsOutAt;
+            EXPECT_EQ(Placed(l), 700);
+            // The same clock, the same layout.
+            readings = 0;
+            const Layout again = Pack(pieces, s, o);
+            ASSERT_EQ(again.sheets.size(), l.sheets.size());
+            for (std::size_t k = 0; k < l.sheets.size(); ++k)
+                EXPECT_EQ(again.sheets[k].cuts.size(), l.sheets[k].cuts.size());
+        }
+}
+
+// The search tells its progress as it goes, up to the whole.
+TEST(Packer, ProgressIsToldAsTheSearchGoes) {
+    std::atomic<double> progress{0};
+    PackOptions o = Quick(200);
+    o.progress = &progress;
+    const Layout l = PackChecked(Cabinets(80, 2), SheetSettings{}, o);
+    EXPECT_FALSE(l.clockStopped);
+    EXPECT_GT(progress.load(), 0.0);
+    EXPECT_LE(progress.load(), 1.0);
+    // Stopped from outside, as the window does when it closes.
+    std::atomic<bool> stop{true};
+    o.stop = &stop;
+    o.workBudget = std::int64_t{1} << 50;
+    o.maxAttempts = 1 << 30;
+    const Layout cut = PackChecked(Cabinets(80, 2), SheetSettings{}, o);
+    EXPECT_TRUE(cut.clockStopped);
+    EXPECT_EQ(Placed(cut), 80);
+}
+
 // A size written as 0.00 (under 0.005 mm in the designer) leaves the piece
 // out, listed apart; the others are laid out.
 TEST(Packer, PiecesTooSmallAreListedApartAndTheRestLaidOut) {
@@ -358,8 +479,9 @@ TEST(Packer, PiecesTooSmallAreListedApartAndTheRestLaidOut) {
     }()));
     ASSERT_TRUE(r.ok()) << r.error;
     for (bool turn : {false, true}) {
-        SheetSettings s;
-        s.allowTurn = turn;
+        // With turning, a sheet narrower than the sides' and the back's
+        // height along its length: they lie across it.
+        const SheetSettings s = turn ? SheetSettings{1200, 2200, 4, 10, true} : SheetSettings{};
         const Layout l = PackChecked(r.pieces, s);
         EXPECT_EQ(l.tooSmall, std::vector<int>{1});
         EXPECT_TRUE(l.oversize.empty());
@@ -368,5 +490,5 @@ TEST(Packer, PiecesTooSmallAreListedApartAndTheRestLaidOut) {
     }
     Layout l = Pack(r.pieces, SheetSettings{}, Quick());
     const std::string csv = FormatCutList(l, r.pieces);
-    EXPECT_NE(csv.find("prea mica,Sipca,0,596,,,\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("prea mica,Sipca,0,596,,,,\r\n"), std::string::npos) << csv;
 }

@@ -1,5 +1,6 @@
 // Reading "FoaiePal.app" as the designer writes it, and refusing what is not.
 #include "Samples.h"
+#include "core/CutList.h"
 #include "core/PieceFile.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <random>
 
 using namespace rz;
@@ -35,7 +37,56 @@ TEST(PieceFile, LastLineWithoutItsEndAndBlankLinesAfterAreRead) {
     std::string text = Lines(ShelfAndSide());
     text.resize(text.size() - 2); // no CR LF after the last "0"
     EXPECT_TRUE(ParsePieceFile(text).ok());
-    EXPECT_TRUE(ParsePieceFile(Lines(ShelfAndSide()) + "\r\n\r\n").ok());
+    // Empty lines, or lines of blanks only, after the last piece: an editor's
+    // leftovers, not text.
+    for (const std::string after : {"\r\n\r\n", "   \r\n", "\t\r\n", " \t \n\n", "  "}) {
+        const PieceFileResult r = ParsePieceFile(Lines(ShelfAndSide()) + after);
+        EXPECT_TRUE(r.ok()) << "[" << after << "] " << r.error;
+        EXPECT_EQ(r.pieces.size(), 2u);
+    }
+}
+
+// Up to the designer's limit of 1000000 mm a size is read as written, and
+// written back the same in the cut list and the window.
+TEST(PieceFile, SizesUpToTheDesignersLimitAreReadAndWrittenExactly) {
+    struct Case {
+        std::string text;
+        double value;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"1000000", 1e6, "1000000"},
+        {"1000000.00", 1e6, "1000000"},
+        {"1e6", 1e6, "1000000"},
+        {"999999.99", 999999.99, "999999.99"},
+        {"999999,5", 999999.5, "999999.5"},
+        {"0.01", 0.01, "0.01"},
+        {"0.00", 0, "0"},
+    };
+    for (const Case& c : cases) {
+        auto l = Header(1);
+        for (const auto& x : PieceLines("Blat", c.text, "600.00")) l.push_back(x);
+        const PieceFileResult r = ParsePieceFile(Lines(l));
+        ASSERT_TRUE(r.ok()) << c.text << ": " << r.error;
+        EXPECT_EQ(r.pieces[0].length, c.value) << c.text;
+        EXPECT_EQ(FormatSize(r.pieces[0].length), c.written) << c.text;
+    }
+}
+
+// Whatever the size, its text is that number, never one cut short by a
+// buffer: read back it is the same double.
+TEST(PieceFile, AnySizeIsWrittenAsItsOwnNumber) {
+    for (double v : {1e6, 123456789.25, 1e15, 1e63, 1e64 + 12345, 1e100, 1e300, std::numeric_limits<double>::max()}) {
+        for (char sep : {'.', ','}) {
+            const std::string t = FormatSize(v, sep);
+            EXPECT_EQ(t.find_first_not_of(std::string("0123456789") + sep), std::string::npos) << t;
+            double back = 0;
+            ASSERT_TRUE(ParseNumber(t, back)) << t;
+            EXPECT_EQ(back, v) << t;
+        }
+    }
+    EXPECT_EQ(FormatSize(std::ldexp(1.0, 70)), "1180591620717411303424");
+    EXPECT_EQ(FormatSize(-0.001), "0");
 }
 
 TEST(PieceFile, NamesKeepTheirBytesAndSizesTakeEitherSeparator) {
@@ -67,6 +118,19 @@ TEST(PieceFile, BadFilesGiveTheMessageWithTheLine) {
         {"NaN", 8, "nan", -1, "Fisier invalid, linia 8: se astepta un numar pentru lungimea piesei 1."},
         {"infinity", 9, "inf", -1, "Fisier invalid, linia 9: se astepta un numar pentru latimea piesei 1."},
         {"overflowing size", 9, "1e999", -1, "Fisier invalid, linia 9: se astepta un numar pentru latimea piesei 1."},
+        {"infinity spelt out", 8, "Infinity", -1,
+         "Fisier invalid, linia 8: se astepta un numar pentru lungimea piesei 1."},
+        {"minus infinity", 9, "-inf", -1, "Fisier invalid, linia 9: se astepta un numar pentru latimea piesei 1."},
+        {"NaN in capitals", 16, "NAN", -1, "Fisier invalid, linia 16: se astepta un numar pentru lungimea piesei 2."},
+        {"hexadecimal", 8, "0x1p20", -1, "Fisier invalid, linia 8: se astepta un numar pentru lungimea piesei 1."},
+        {"over the designer's limit", 8, "1000001", -1,
+         "Fisier invalid, linia 8: lungimea piesei 1 trebuie sa fie cel mult 1000000 mm."},
+        {"a hundredth over the limit", 17, "1000000.01", -1,
+         "Fisier invalid, linia 17: latimea piesei 2 trebuie sa fie cel mult 1000000 mm."},
+        {"largest exponent", 9, "1e308", -1,
+         "Fisier invalid, linia 9: latimea piesei 1 trebuie sa fie cel mult 1000000 mm."},
+        {"63 digits", 16, "1" + std::string(63, '0'), -1,
+         "Fisier invalid, linia 16: lungimea piesei 2 trebuie sa fie cel mult 1000000 mm."},
         {"empty size", 8, "", -1, "Fisier invalid, linia 8: se astepta un numar pentru lungimea piesei 1."},
         {"count not a number", 4, "doua", -1,
          "Fisier invalid, linia 4: numarul de piese trebuie sa fie un numar intreg, 0 sau mai mare."},

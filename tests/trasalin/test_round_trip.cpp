@@ -242,7 +242,7 @@ TEST(RoundTrip, ReadingAndWritingFailuresAreRomanianAndNameTheFile) {
     const std::string nowhere = dir.filePath("lipsa/Model1.bmp").toStdString();
     const FileResult w = SaveDrawing(nowhere, Bitmap(4, 4));
     EXPECT_FALSE(w.ok);
-    EXPECT_EQ(w.error, "Nu pot scrie fisierul \"" + nowhere + "\".");
+    EXPECT_EQ(w.error, "Nu pot scrie fisierul \"" + nowhere + "\": Invalid filename.");
 }
 
 } // namespace

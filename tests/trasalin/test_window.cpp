@@ -7,6 +7,7 @@
 #include "ui/TTrasalin.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include "support/FileLimit.h"
 
 using namespace trasalin;
 using trasalin::test::Draw;
@@ -225,6 +228,65 @@ TEST_F(Window, NewDrawingAndSaveUnderAName) {
     EXPECT_TRUE(QFile::exists(QString::fromStdString(target)));
     EXPECT_EQ(script.get().records.back().what, "save");
     EXPECT_EQ(script.get().records.back().file.filter, kBmpFilter);
+}
+
+// A drawing saved over a file that is there, by "Salveaza ca..." or by the
+// first save of a drawing without a name, asks first: "Nu" leaves the file
+// byte for byte. Saving again under the drawing's own name asks nothing. A
+// save the disk takes only in part keeps the old file and says why.
+TEST_F(Window, SavingOverAFileAsksFirst) {
+    const std::string cerc = File("Cerc.bmp"), other = File("Model1.bmp");
+    ASSERT_TRUE(QFile::copy(ZV_DATA_DIR "/Cerc.bmp", QString::fromStdString(cerc)));
+    ASSERT_TRUE(QFile::copy(ZV_DATA_DIR "/Cerc.bmp", QString::fromStdString(other)));
+    const auto read = [](const std::string& path) {
+        QFile f(QString::fromStdString(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+    };
+    const QByteArray original = read(cerc);
+    w.Start(ParseCommandLine({}));
+    w.SetTool(Tool::Ellipse);
+    Drag({10, 10}, {50, 40});
+
+    script->fileAnswers = {zv::FileDialogAnswer{cerc, 1}};
+    script->messageAnswers = {zv::MsgResult::No};
+    EXPECT_FALSE(w.Salveaza1Click());
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"Exista fisier cu acest nume. Suprapun ?"});
+    EXPECT_EQ(script.get().records.back().buttons, zv::MsgButtons::YesNo);
+    EXPECT_EQ(read(cerc), original);
+    EXPECT_EQ(w.fileName(), "");
+    EXPECT_TRUE(w.drawing().Modified());
+
+    script.get().records.clear();
+    script->fileAnswers = {zv::FileDialogAnswer{cerc, 1}};
+    script->messageAnswers = {zv::MsgResult::Yes};
+    EXPECT_TRUE(w.SalveazaCa1Click());
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"Exista fisier cu acest nume. Suprapun ?"});
+    EXPECT_EQ(w.fileName(), cerc);
+    Bitmap saved;
+    ASSERT_TRUE(LoadDrawing(cerc, saved).ok);
+    EXPECT_EQ(saved, w.drawing().bitmap());
+
+    script.get().records.clear();
+    EXPECT_TRUE(w.Salveaza1Click()); // its own file
+    EXPECT_TRUE(script->Messages().empty());
+    script->fileAnswers = {zv::FileDialogAnswer{other, 1}};
+    script->messageAnswers = {zv::MsgResult::No};
+    EXPECT_FALSE(w.SalveazaCa1Click());
+    EXPECT_EQ(read(other), original);
+    EXPECT_EQ(w.fileName(), cerc);
+
+    script.get().records.clear();
+    script->fileAnswers = {zv::FileDialogAnswer{other, 1}};
+    script->messageAnswers = {zv::MsgResult::Yes};
+    {
+        SmallFileLimit limit(100);
+        EXPECT_FALSE(w.SalveazaCa1Click());
+    }
+    EXPECT_EQ(script->Messages(), (std::vector<std::string>{"Exista fisier cu acest nume. Suprapun ?",
+                                                            "Nu pot scrie fisierul \"" + other + "\": Disk full."}));
+    EXPECT_EQ(read(other), original);
+    EXPECT_EQ(w.fileName(), cerc);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"Cerc.bmp", "Model1.bmp"}));
 }
 
 TEST_F(Window, OpeningAnotherDrawing) {

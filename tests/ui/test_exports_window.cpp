@@ -29,6 +29,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/FileLimit.h"
+#include "support/Files.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
 #include "support/ShownAnswer.h"
@@ -48,12 +50,6 @@ void WriteAll(const QString& path, const std::string& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
-
-struct CurrentFolder {
-    explicit CurrentFolder(const QString& dir) : old(QDir::currentPath()) { QDir::setCurrent(dir); }
-    ~CurrentFolder() { QDir::setCurrent(old); }
-    QString old;
-};
 
 // A small carcass: a shelf and a side of P18, a back of PFL3.
 struct Program : TestProgram {
@@ -145,20 +141,20 @@ TEST(ExportsWindow, DefaultNamesHoldNoCharacterAFileNameCannotHold) {
         }
     }
     // The name the furniture would have given: its "/" is a folder that is not
-    // there, and the failed save says so in Romanian.
+    // there, and the failed save names the file and why.
     ScopedDialogScript script;
     ScopedModalScript modal;
     modal.answers.push_back(chooseBmp);
     const std::string file = dir.filePath("Dulap 60/40.bmp").toStdString();
     script->fileAnswers.push_back(FileDialogAnswer{file, 1});
     p.main->SalvareimagineinformatBMPsauJPG1Click();
-    EXPECT_EQ(script->Messages(), std::vector<std::string>{"Fisierul \"" + file + "\" nu poate fi creat."});
+    EXPECT_EQ(script->Messages(), std::vector<std::string>{"Invalid filename (" + file + ")"});
     QTest::qWait(50);
 }
 
 TEST(ExportsWindow, PieceListRefusalsKeepTheOldFileAndStartNothing) {
     QTemporaryDir dir;
-    // The longest name a folder allows: nothing can be written beside it.
+    // The longest name a folder allows.
     const QString file = dir.path() + "/" + QString(251, 'l') + ".xls";
     RecordingStub stub(dir.path() + "/foaie");
     ScopedEnv env("ZARVELO_SPREADSHEET", stub.path);
@@ -174,14 +170,17 @@ TEST(ExportsWindow, PieceListRefusalsKeepTheOldFileAndStartNothing) {
     }
     EXPECT_EQ(ReadAll(file), "vechi");
     {
-        // A folder that cannot be written: said so, the old file whole.
+        // A list the disk takes only in part: said so, the old file whole.
         ScopedDialogScript script;
         script->fileAnswers.push_back(FileDialogAnswer{file.toStdString(), 1});
         script->messageAnswers.push_back(MsgResult::Yes);
-        p.main->ExportapieseinExcel1Click();
+        {
+            SmallFileLimit limit(3);
+            p.main->ExportapieseinExcel1Click();
+        }
         ASSERT_EQ(script->Messages().size(), 2u);
         EXPECT_EQ(script->records[2].kind, MsgKind::Error);
-        EXPECT_NE(script->Messages()[1].find(file.toStdString()), std::string::npos);
+        EXPECT_EQ(script->Messages()[1], "Disk full (" + file.toStdString() + ")");
     }
     EXPECT_EQ(ReadAll(file), "vechi");
     {

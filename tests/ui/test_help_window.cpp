@@ -102,6 +102,7 @@ TEST(HelpWindow, TheGuideShowsWhereTheWindowsReallyAre) {
     for (const char* chapter : {"1. Ce face programul", "3. Panoul cu butoane", "14. Contururi de decupare (Trasalin)",
                                 "15. Optimizarea debitarii (Rezlinor)", "16. Exporturi"})
         EXPECT_NE(text.indexOf(chapter), -1) << chapter;
+    EXPECT_NE(text.indexOf("17. Deviz si lista de materiale"), -1);
     EXPECT_EQ(text.indexOf('\\'), -1);
 }
 

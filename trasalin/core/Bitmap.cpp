@@ -1,5 +1,7 @@
 #include "core/Bitmap.h"
 
+#include "fileio/IoError.h"
+#include "fileio/WholeFile.h"
 #include "platform/Picture.h"
 
 #include <algorithm>
@@ -147,7 +149,11 @@ FileResult LoadDrawing(const std::string& path, Bitmap& out) {
 }
 
 FileResult SaveDrawing(const std::string& path, const Bitmap& bitmap) {
-    if (!zv::SaveBmp(path, bitmap.ToImage()).ok) return {false, "Nu pot scrie fisierul " + Quoted(path) + "."};
+    const QImage img = bitmap.ToImage();
+    if (img.isNull()) return {false, "Nu pot scrie fisierul " + Quoted(path) + "."};
+    const std::vector<unsigned char> bytes = zv::EncodeBmp(img);
+    if (const int code = zv::WriteWholeFile(path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()}))
+        return {false, "Nu pot scrie fisierul " + Quoted(path) + ": " + zv::IoErrorText(code) + "."};
     return {true, {}};
 }
 

@@ -72,7 +72,8 @@ PictureHeader ReadPictureHeader(const std::string& path);
 // Any picture the designer reads (BMP or JPEG); too large a side is refused
 // from the header. The messages name the file.
 FileResult LoadDrawing(const std::string& path, Bitmap& out);
-// A 24-bit BMP, written beside the file and renamed into place.
+// A 24-bit BMP, written whole or the old file kept (fileio/WholeFile.h); a
+// failure names the file and its reason.
 FileResult SaveDrawing(const std::string& path, const Bitmap& bitmap);
 
 } // namespace trasalin

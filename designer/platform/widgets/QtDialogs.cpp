@@ -100,7 +100,8 @@ std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& r, bool s
     dlg.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dlg.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontUseNativeDialog, true);
-    // The commands ask "Exista fisier cu acest nume. Suprapun ?" themselves.
+    // The question before a file is replaced is the program's own
+    // (DialogBackend::SaveFile), in its words and scriptable.
     if (save) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
     const QStringList filters = FilterList(r.filter);
     if (!filters.isEmpty()) {
@@ -136,7 +137,7 @@ std::optional<FileDialogAnswer> RunFileDialog(const FileDialogRequest& r, bool s
 } // namespace
 
 std::optional<FileDialogAnswer> QtDialogs::OpenFile(const FileDialogRequest& r) { return RunFileDialog(r, false); }
-std::optional<FileDialogAnswer> QtDialogs::SaveFile(const FileDialogRequest& r) { return RunFileDialog(r, true); }
+std::optional<FileDialogAnswer> QtDialogs::ChooseSaveFile(const FileDialogRequest& r) { return RunFileDialog(r, true); }
 
 std::optional<std::uint32_t> QtDialogs::Color(std::uint32_t initial) {
     const QColor c = QColorDialog::getColor(ToQColor(initial & 0xFFFFFF), ActiveParent());

@@ -12,7 +12,7 @@ public:
     std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
                                      const std::string& value) override;
     std::optional<FileDialogAnswer> OpenFile(const FileDialogRequest& r) override;
-    std::optional<FileDialogAnswer> SaveFile(const FileDialogRequest& r) override;
+    std::optional<FileDialogAnswer> ChooseSaveFile(const FileDialogRequest& r) override;
     std::optional<std::uint32_t> Color(std::uint32_t initial) override;
     // ---- printing ----
     bool Print(QPrinter& printer) override;

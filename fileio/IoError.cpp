@@ -1,4 +1,4 @@
-#include "IoError.h"
+#include "fileio/IoError.h"
 
 #include <cerrno>
 
@@ -30,7 +30,8 @@ int IoCodeFromErrno(int err) {
     case EPERM:
     case EROFS: return 5;
     case ENOSPC:
-    case EDQUOT: return 101;
+    case EDQUOT:
+    case EFBIG: return 101; // no room for the file, whatever the limit
     default: return err;
     }
 }
