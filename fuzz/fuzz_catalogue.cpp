@@ -19,10 +19,12 @@ template <class Cat> void Check(const Cat& c) {
 
 template <class Cat, class Parse> void RoundTrip(const Cat& c, Parse parse) {
     if (!c.ok()) return;
+    const Cat back = parse(zv::FormatCatalogue(c.header, c.items));
+    // An empty entry that ends the file reads as trailing blank lines, not an
+    // entry: written out, the last entry comes back only when it is not empty.
+    // Empty entries before it come back as they were.
     auto items = c.items;
-    // A last entry of nothing but empty lines reads back as trailing blank lines.
     if (!items.empty() && items.back() == typename decltype(items)::value_type{}) items.pop_back();
-    const Cat back = parse(zv::FormatCatalogue(c.header, items));
     if (!back.ok() || back.items != items) __builtin_trap();
 }
 } // namespace

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the program need,
 # and the Romanian locale the users run with, only when something is missing.
+# With --fuzz also clang and its libFuzzer runtime, for the fuzz targets.
 set -euo pipefail
 pkgs=(build-essential cmake qt6-base-dev libqt6opengl6-dev libgl1-mesa-dev libglu1-mesa-dev
       qt6-tools-dev qt6-l10n-tools libjpeg62-turbo-dev libgtest-dev libbenchmark-dev xvfb xauth x11-utils xdg-utils locales
       poppler-utils)
+for arg in "$@"; do
+  case $arg in
+    --fuzz) pkgs+=(clang libclang-rt-dev) ;;
+    *) echo "install-deps.sh: unknown option $arg (only --fuzz)" >&2; exit 2 ;;
+  esac
+done
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
 missing=()

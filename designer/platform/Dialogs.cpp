@@ -118,11 +118,11 @@ ScriptReporter g_reporter = nullptr;
 }
 
 void SetScriptReporter(ScriptReporter reporter) { g_reporter = reporter; }
-void ReportScript(const std::source_location& where, const std::string& what) {
-    if (g_reporter) g_reporter(where.file_name(), static_cast<int>(where.line()), what);
+void ReportScript(const ScriptPlace& where, const std::string& what) {
+    if (g_reporter) g_reporter(where.file, where.line, what);
 }
 
-ScopedDialogScript::ScopedDialogScript(std::source_location where) : previous_(&Dialogs()), where_(where) {
+ScopedDialogScript::ScopedDialogScript(ScriptPlace where) : previous_(&Dialogs()), where_(where) {
     SetDialogBackend(&script_);
 }
 ScopedDialogScript::~ScopedDialogScript() {

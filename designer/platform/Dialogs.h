@@ -6,7 +6,6 @@
 #include <deque>
 #include <functional>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -127,12 +126,23 @@ public:
 // while no reporter is set, as in the program.
 using ScriptReporter = void (*)(const char* file, int line, const std::string& what);
 void SetScriptReporter(ScriptReporter reporter);
-void ReportScript(const std::source_location& where, const std::string& what);
+
+// The place a script was made. As a default argument the compiler's builtins
+// give the caller's file and line; std::source_location would do the same but
+// is missing from the library clang 14 builds with.
+struct ScriptPlace {
+    const char* file = "";
+    int line = 0;
+    static constexpr ScriptPlace Here(const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+        return {file, line};
+    }
+};
+void ReportScript(const ScriptPlace& where, const std::string& what);
 
 // Installs a script for the lifetime of the object and puts the previous backend back.
 class ScopedDialogScript {
 public:
-    explicit ScopedDialogScript(std::source_location where = std::source_location::current());
+    explicit ScopedDialogScript(ScriptPlace where = ScriptPlace::Here());
     ~ScopedDialogScript();
     ScriptedDialogs* operator->() { return &script_; }
     ScriptedDialogs& get() { return script_; }
@@ -140,7 +150,7 @@ public:
 private:
     ScriptedDialogs script_;
     DialogBackend* previous_;
-    std::source_location where_;
+    ScriptPlace where_;
 };
 
 } // namespace zv

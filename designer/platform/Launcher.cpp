@@ -45,7 +45,14 @@ std::string OuterProgramPath(OuterProgram p, const std::string& startupFolder) {
     return {};
 }
 
+namespace {
+int g_startsAsked = 0;
+}
+
+int StartsAsked() { return g_startsAsked; }
+
 int StartProgram(const std::string& program, const std::vector<std::string>& args, const std::string& workingFolder) {
+    ++g_startsAsked;
     if (program.empty()) return 2;
     QString prog = QString::fromStdString(program);
     if (!prog.contains('/')) {

@@ -25,5 +25,9 @@ int StartProgram(const std::string& program, const std::vector<std::string>& arg
                  const std::string& workingFolder = {});
 int StartOuterProgram(OuterProgram p, const std::vector<std::string>& args, const std::string& workingFolder = {});
 inline bool StartFailed(int result) { return result <= 31; }
+// How many starts were asked of StartProgram so far, started or not: a
+// command that must start nothing is checked by this, at once, not by
+// waiting to see whether a program shows up.
+int StartsAsked();
 
 } // namespace zv

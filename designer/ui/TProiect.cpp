@@ -400,6 +400,8 @@ void TProiect::WarnUnlessDoubleClick(const std::string& text) {
     pressWarning_->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
+bool TProiect::WarningWaiting() const { return pressWarning_->isActive(); }
+
 void TProiect::EndPress() {
     drag.undoTaken = false;
     drag.stopped = false;

@@ -71,6 +71,8 @@ public:
     void Reproject();
     // The undo snapshot just taken by this window's editing: "&Anulare" can use it.
     void SnapshotTaken() { Button6->setEnabled(true); }
+    // The warning of a press on no piece waits to see whether a double-click follows.
+    bool WarningWaiting() const;
 
     // ---- event handlers ----
     void FormShow() override;

@@ -343,6 +343,21 @@ TEST(CatalogueWrite, FuzzFindingsReadBackTheSame) {
     EXPECT_EQ(FormatCatalogue(first.header, first.items), cases[0].bytes);
 }
 
+// Empty entries read before more of the file come back when written, except
+// the last: once it ends the file it is only blank lines.
+TEST(CatalogueWrite, EmptyEntriesAtTheEndComeBackButTheLast) {
+    const std::string board = "P18\r\nPal 18\r\n10\r\n\r\n255\r\n18\r\n1.5\r\n";
+    const std::string empty = "\r\n\r\n0\r\n\r\n0\r\n0\r\n0\r\n";
+    const PalPflCatalogue read = ParsePalPflCatalogue("64 64 3\r\n" + board + empty + empty + "rest\r\n");
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.items.size(), 3u);
+    EXPECT_EQ(read.items[0].code, "P18");
+    EXPECT_EQ(read.items[2], PalPflItem{});
+    const PalPflCatalogue back = ParsePalPflCatalogue(FormatCatalogue(read.header, read.items));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.items, std::vector<PalPflItem>(read.items.begin(), read.items.end() - 1));
+}
+
 TEST(CatalogueCells, FormatsAndFallbacks) {
     EXPECT_EQ(CellReal(18.5, 2, 7), "  18.50");
     EXPECT_EQ(CellInt(3, 4), "   3");

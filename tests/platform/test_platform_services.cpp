@@ -93,6 +93,33 @@ TEST(Dialogs, ScriptsNotUsedUpFailTheTest) {
     EXPECT_TRUE(modal.answers.empty());
 }
 
+// The report names the file and line of the test that made the script, not
+// a line of the script's own code.
+TEST(Dialogs, ScriptsNotUsedUpNameTheLineThatMadeThem) {
+    static std::vector<std::pair<std::string, int>> reported;
+    reported.clear();
+    SetScriptReporter([](const char* file, int line, const std::string&) { reported.emplace_back(file, line); });
+    struct Off {
+        ~Off() { SetScriptReporter(&test::FailUnusedScript); }
+    } off;
+    int modalLine = 0, dialogLine = 0;
+    {
+        modalLine = __LINE__ + 1;
+        ScopedModalScript modal;
+        modal.answers.push_back([](QDialog&) { return int(QDialog::Accepted); });
+    }
+    {
+        dialogLine = __LINE__ + 1;
+        ScopedDialogScript s;
+        s->messageAnswers = {MsgResult::No};
+    }
+    ASSERT_EQ(reported.size(), 2u);
+    for (const auto& [file, line] : reported)
+        EXPECT_TRUE(QString::fromStdString(file).endsWith("test_platform_services.cpp")) << file;
+    EXPECT_EQ(reported[0].second, modalLine);
+    EXPECT_EQ(reported[1].second, dialogLine);
+}
+
 TEST(FormBase, ShowAndHideOncePerRealShowing) {
     CountingForm f;
     f.show();
@@ -109,6 +136,7 @@ TEST(FormBase, ShowAndHideOncePerRealShowing) {
 TEST(Launcher, StartsThroughTheTableWithoutAShell) {
     QTemporaryDir dir;
     const RecordingStub stub(dir.path() + "/stub.sh");
+    EXPECT_TRUE(stub.NothingStarted());
     setenv("ZARVELO_REZLINOR", stub.path.toLocal8Bit().constData(), 1);
     EXPECT_EQ(OuterProgramPath(OuterProgram::Rezlinor), stub.path.toStdString());
     // A name with blanks and shell characters arrives as one argument.
@@ -121,6 +149,10 @@ TEST(Launcher, StartsThroughTheTableWithoutAShell) {
     EXPECT_TRUE(StartFailed(StartOuterProgram(OuterProgram::Trasalin, {})));
     unsetenv("ZARVELO_TRASALIN");
     EXPECT_TRUE(StartFailed(StartProgram("zarvelo-no-such-program-anywhere", {})));
+    EXPECT_TRUE(StartFailed(StartProgram("", {})));
+    // Every start asked for is counted, the failed ones too.
+    EXPECT_EQ(StartsAsked(), stub.startsWhenMade + 4);
+    EXPECT_FALSE(stub.NothingStarted());
 }
 
 TEST(Launcher, StartsInTheGivenWorkingFolderAndKeepsOurs) {

@@ -3,6 +3,8 @@
 // it ran in and the arguments it was given, one a line, into a file beside
 // itself; and an environment variable set for one scope, which is how the
 // launcher is pointed at the stand-in.
+#include "platform/Launcher.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QTest>
@@ -38,7 +40,12 @@ struct RecordingStub {
         return w.size() < 2 ? QStringList() : w.mid(2);
     }
     bool Ran() const { return QFile::exists(record); }
+    // No program at all was asked to start since the stand-in was made: the
+    // launcher knows at once, where Ran() would wait for a start that may
+    // still come.
+    bool NothingStarted() const { return zv::StartsAsked() == startsWhenMade; }
     QString path, record;
+    int startsWhenMade = zv::StartsAsked();
 };
 
 struct ScopedEnv {

@@ -120,16 +120,6 @@ struct Program : TestProgram {
     ScopedDialogScript dialogs;
 };
 
-struct UndoCopy {
-    explicit UndoCopy(const UndoSnapshot& u)
-        : scene(std::make_unique<Scene3D>(u.scene)), names(u.pieceNames),
-          attrs(std::make_unique<PiesaAttributes>(u.attrs)) {}
-    bool Same(const UndoSnapshot& u) const { return *scene == u.scene && names == u.pieceNames && *attrs == u.attrs; }
-    std::unique_ptr<Scene3D> scene;
-    std::vector<std::string> names;
-    std::unique_ptr<PiesaAttributes> attrs;
-};
-
 } // namespace
 
 TEST(AddFurnitureWindow, FiveChangesThenAddGiveOneCopyAndUndoTakesItAway) {
@@ -204,7 +194,7 @@ TEST(AddFurnitureWindow, AbandonLeavesTheFurnitureAndItsUndoLevel) {
         return EditResult{};
     });
     const std::string before = p.Captured();
-    const UndoCopy undo(p.main->undo);
+    const Unchanged unchanged(*p.main);
     const QStringList startFiles =
         QDir(QString::fromStdString(p.main->startupFolder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     TAdaugMob* d = Program::Dialog();
@@ -214,7 +204,7 @@ TEST(AddFurnitureWindow, AbandonLeavesTheFurnitureAndItsUndoLevel) {
         QTest::mouseClick(d->BitBtn2, Qt::LeftButton); // "Abandoneaza"
     });
     EXPECT_EQ(p.Captured(), before);
-    EXPECT_TRUE(undo.Same(p.main->undo));
+    EXPECT_TRUE(unchanged.Same(*p.main));
     EXPECT_TRUE(p.main->UndoPossible());
     EXPECT_TRUE(p.dialogs->Messages().empty());
     EXPECT_EQ(QDir(QString::fromStdString(p.main->startupFolder)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
@@ -232,7 +222,7 @@ TEST(AddFurnitureWindow, FilesThatCannotBeAddedAreRefusedBeforeTheDialog) {
     Program p;
     p.main->ApplyEdit([&] { return EditResult{}; });
     const std::string before = p.Captured();
-    const UndoCopy undo(p.main->undo);
+    const Unchanged unchanged(*p.main);
     QFile bad(QString::fromStdString(p.Path("Rau.mo4")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("mo3 not a furniture");
@@ -249,7 +239,7 @@ TEST(AddFurnitureWindow, FilesThatCannotBeAddedAreRefusedBeforeTheDialog) {
         EXPECT_TRUE(p.modal.shown.empty());
         p.modal.answers.clear();
         EXPECT_EQ(p.Captured(), before);
-        EXPECT_TRUE(undo.Same(p.main->undo));
+        EXPECT_TRUE(unchanged.Same(*p.main));
     }
 }
 
@@ -273,7 +263,7 @@ TEST(AddFurnitureWindow, WhatWouldPassTheLimitsIsRefusedWithTheLimitNamed) {
         m.textures.count = c.openTextures;
         p.main->ApplyEdit([&] { return EditResult{}; });
         const std::string before = p.Captured();
-        const UndoCopy undo(p.main->undo);
+        const Unchanged unchanged(*p.main);
         MobilaFile f = CaptureMobilaFile(*Boxes("Mare", c.addedPieces, 5000), 0);
         f.textures.assign(static_cast<std::size_t>(c.addedTextures), MobilaTexture{200, 500, 500, 50, 50});
         // A texture takes a slot only when a piece uses a file that exists: each its own.
@@ -291,7 +281,7 @@ TEST(AddFurnitureWindow, WhatWouldPassTheLimitsIsRefusedWithTheLimitNamed) {
         EXPECT_TRUE(p.modal.shown.empty());
         p.modal.answers.clear(); // the dialog's answer: refused before it opens
         EXPECT_EQ(p.Captured(), before);
-        EXPECT_TRUE(undo.Same(p.main->undo));
+        EXPECT_TRUE(unchanged.Same(*p.main));
     }
 }
 

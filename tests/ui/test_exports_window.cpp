@@ -193,7 +193,7 @@ TEST(ExportsWindow, PieceListRefusalsKeepTheOldFileAndStartNothing) {
         p.main->ExportapieseinExcel1Click();
         EXPECT_TRUE(script->records.empty());
     }
-    QTest::qWait(100);
+    EXPECT_TRUE(stub.NothingStarted());
     EXPECT_FALSE(stub.Ran());
 }
 
@@ -327,7 +327,7 @@ TEST(ExportsWindow, OptimiserFailedWriteSaysSoAndStartsNothing) {
     EXPECT_NE(script->Messages()[0].find("FoaiePal.app"), std::string::npos);
     EXPECT_TRUE(QFileInfo(work + "/FoaiePal.app/ocupat").isDir());
     EXPECT_EQ(QDir(work).entryList(QDir::Files), QStringList{"optimizor"}); // no file left beside it
-    QTest::qWait(100);
+    EXPECT_TRUE(stub.NothingStarted());
     EXPECT_FALSE(stub.Ran());
 }
 

@@ -9,6 +9,7 @@
 #include "ui/TMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -200,10 +201,17 @@ TEST_F(GLViewTest, HiddenWindowStopsDrawingAndSlowsTheTimer) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->frameCounter > 3; }, 3000));
     main->Timer3->stop();
     main->hide();
-    QTest::qWait(400);
+    // Ticks of the redraw timer through its own signal, and whatever they
+    // would have asked for handled: nothing is painted.
     const int frames = main->frameCounter;
-    QTest::qWait(500);
+    const long painted = main->GLView->FramesPainted();
+    for (int k = 0; k < 5; ++k) {
+        ASSERT_TRUE(QMetaObject::invokeMethod(main->Timer2, "timeout"));
+        QApplication::sendPostedEvents();
+        QApplication::processEvents();
+    }
     EXPECT_EQ(main->frameCounter, frames);
+    EXPECT_EQ(main->GLView->FramesPainted(), painted);
     EXPECT_GE(main->Timer2->interval(), 100);
     EXPECT_TRUE(main->Timer2->isActive()); // still chosen: it picks up again when shown
 

@@ -174,36 +174,6 @@ protected:
     std::vector<std::string> chooserCaptions, hardwareShown, hardwareCaptions;
 };
 
-// Everything that must not move when the command is refused or cancelled.
-struct Snapshot {
-    explicit Snapshot(const TMain& m)
-        : file(CaptureMobilaFile(m.model, 0)), fileName(m.model.fileName), hasFileName(m.model.hasFileName),
-          modified(m.model.modified), S(m.model.dim.S), undoEnabled(m.BitBtn13->isEnabled()),
-          undoNames(m.undo.pieceNames), undoX(m.undo.scene.X.begin(), m.undo.scene.X.begin() + m.undo.scene.pointCount),
-          caption(m.windowTitle().toStdString()) {}
-    MobilaFile file;
-    std::string fileName;
-    bool hasFileName, modified;
-    double S;
-    bool undoEnabled;
-    std::vector<std::string> undoNames;
-    std::vector<double> undoX;
-    std::string caption;
-};
-
-void ExpectUnchanged(const TMain& m, const Snapshot& before) {
-    const Snapshot now(m);
-    EXPECT_TRUE(now.file == before.file);
-    EXPECT_EQ(now.fileName, before.fileName);
-    EXPECT_EQ(now.hasFileName, before.hasFileName);
-    EXPECT_EQ(now.modified, before.modified);
-    EXPECT_EQ(now.S, before.S);
-    EXPECT_EQ(now.undoEnabled, before.undoEnabled);
-    EXPECT_EQ(now.undoNames, before.undoNames);
-    EXPECT_EQ(now.undoX, before.undoX);
-    EXPECT_EQ(now.caption, before.caption);
-}
-
 } // namespace
 
 TEST_F(NewFurniture, TheWholeCommandSavedAndReadBackEqual) {
@@ -418,7 +388,7 @@ TEST_F(NewFurniture, BadNumbersChangeNothing) {
     main->Timer2->stop();
     main->Timer3->stop();
     ASSERT_FALSE(main->SoftRenderChosen());
-    const Snapshot before(*main);
+    const Unchanged before(*main);
 
     const std::pair<const char*, std::function<void(TMobiNoua&)>> cases[] = {
         {"abc in Edit4",
@@ -435,7 +405,6 @@ TEST_F(NewFurniture, BadNumbersChangeNothing) {
     };
     for (const auto& [what, fill] : cases) {
         SCOPED_TRACE(what);
-        const Unchanged whole(*main);
         mobi->Edit2->setText("800");
         mobi->Edit3->setText("2000");
         mobi->Edit4->setText("300");
@@ -447,8 +416,7 @@ TEST_F(NewFurniture, BadNumbersChangeNothing) {
         main->Nou1Click();
         EXPECT_EQ(s->Messages(), std::vector<std::string>{kBad}); // not even the save question
         EXPECT_EQ(modal.shown.size(), 3u);                        // no hardware window
-        ExpectUnchanged(*main, before);
-        EXPECT_TRUE(whole.Same(*main));
+        EXPECT_TRUE(before.Same(*main));
         EXPECT_FALSE(main->Timer2->isActive());
         EXPECT_FALSE(main->Timer3->isActive());
         EXPECT_EQ(main->model.backType, BackType::Incastrat);
@@ -459,7 +427,7 @@ TEST_F(NewFurniture, CancelsChangeNothing) {
     WriteOldFurniture(Path("Comoda.mo4"));
     OpenFile(Path("Comoda.mo4"));
     main->SetModified(true);
-    const Snapshot before(*main);
+    const Unchanged before(*main);
     mobi->BackCode = "PFLVECHI";
 
     { // The first chooser: no second one, no dialog, no question.
@@ -470,7 +438,7 @@ TEST_F(NewFurniture, CancelsChangeNothing) {
         EXPECT_EQ(modal.shown, std::vector<std::string>{"PalPfl"});
         EXPECT_TRUE(s->records.empty());
         EXPECT_EQ(mobi->BackCode, "PFLVECHI");
-        ExpectUnchanged(*main, before);
+        EXPECT_TRUE(before.Same(*main));
     }
     { // The second chooser: the back board stays chosen in the dialog.
         ScopedModalScript modal;
@@ -481,7 +449,7 @@ TEST_F(NewFurniture, CancelsChangeNothing) {
         EXPECT_EQ(modal.shown, (std::vector<std::string>{"PalPfl", "PalPfl"}));
         EXPECT_TRUE(s->records.empty());
         EXPECT_EQ(mobi->BackCode, "PFL4ALB");
-        ExpectUnchanged(*main, before);
+        EXPECT_TRUE(before.Same(*main));
     }
     { // The dialog, after flipping "Spate": it showed the furniture's back
         // type, and the furniture keeps it.
@@ -500,7 +468,7 @@ TEST_F(NewFurniture, CancelsChangeNothing) {
         EXPECT_EQ(shownBack, 1);
         EXPECT_TRUE(s->records.empty());
         EXPECT_EQ(main->model.backType, BackType::Incastrat);
-        ExpectUnchanged(*main, before);
+        EXPECT_TRUE(before.Same(*main));
     }
     { // A name the furniture file cannot hold whole, and "Nu" to going on.
         ScopedModalScript modal;
@@ -522,7 +490,7 @@ TEST_F(NewFurniture, AYesWhoseSaveDidNotHappenKeepsTheFurniture) {
     OpenFile(Path("Comoda.mo4"));
     main->model.pieceNames[0] = "Schimbat";
     main->SetModified(true);
-    const Snapshot before(*main);
+    const Unchanged before(*main);
     { // The save fails: the disk is full.
         ScopedModalScript modal;
         Script(modal, {}, 0); // the command stops before the hardware windows
@@ -536,7 +504,7 @@ TEST_F(NewFurniture, AYesWhoseSaveDidNotHappenKeepsTheFurniture) {
         EXPECT_EQ(modal.shown.size(), 3u);
         EXPECT_EQ(main->model.pieceNames[0], "Schimbat");
         EXPECT_TRUE(StarShown());
-        ExpectUnchanged(*main, before);
+        EXPECT_TRUE(before.Same(*main));
     }
 
     // "No" throws it away. A furniture never saved is asked about even when
@@ -545,11 +513,11 @@ TEST_F(NewFurniture, AYesWhoseSaveDidNotHappenKeepsTheFurniture) {
     ASSERT_EQ(main->model.pieceNames.size(), 6u);
     main->model.pieceNames[5] = "Soclu mutat";
     main->SetModified(false);
-    const Snapshot fresh(*main);
+    const Unchanged fresh(*main);
     const ScriptedDialogs cancelled = RunNew({MsgResult::Yes}, true);
     EXPECT_EQ(cancelled.Messages(), std::vector<std::string>{kAskSave});
     EXPECT_EQ(cancelled.records.back().what, "save");
-    ExpectUnchanged(*main, fresh);
+    EXPECT_TRUE(fresh.Same(*main));
     EXPECT_EQ(RunNew({MsgResult::No}).Messages(), std::vector<std::string>{kAskSave});
     EXPECT_EQ(main->model.pieceNames[5], "Soclu");
 }

@@ -214,8 +214,10 @@ TEST_F(OutputFiles, AWriteThatFailsPartWayKeepsTheOldFileAndStartsNothing) {
         const QFileInfo info(QString::fromStdString(o.file));
         EXPECT_EQ(info.dir().entryList({"." + info.fileName() + "*"}, QDir::Files | QDir::Hidden), QStringList{});
     }
-    QTest::qWait(100);
-    for (const RecordingStub* stub : {&spreadsheet, &optimiser, &paint}) EXPECT_FALSE(stub->Ran()) << stub->path.toStdString();
+    for (const RecordingStub* stub : {&spreadsheet, &optimiser, &paint}) {
+        EXPECT_TRUE(stub->NothingStarted()) << stub->path.toStdString();
+        EXPECT_FALSE(stub->Ran()) << stub->path.toStdString();
+    }
 
     // With room again every one of them is written.
     for (const Output& o : Outputs()) {

@@ -160,7 +160,9 @@ TEST_F(Picking, OpenGLPassIsNeverShown) {
     main->RadioGroup2Click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return main->GLView->MakeCurrent(); }, 3000));
     main->SetHatch(false);
-    QTest::qWait(100);
+    // A frame drawn without the hatch.
+    const long painted = main->GLView->FramesPainted();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return main->GLView->FramesPainted() > painted; }, 3000));
     const QImage before = main->GLView->grab().toImage();
     main->Timer2->stop();
     main->pickX = main->GLView->width() / 2;

@@ -122,7 +122,7 @@ TEST_F(PictureSaveTest, FailedSaveSaysSoAndRestoresEverything) {
     ASSERT_EQ(script->Messages().size(), 1u);
     EXPECT_EQ(script->records.back().kind, MsgKind::Error);
     ExpectRestored();
-    QTest::qWait(100);
+    EXPECT_TRUE(paint.NothingStarted());
     EXPECT_FALSE(paint.Ran());
 }
 

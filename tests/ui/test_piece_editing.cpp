@@ -21,7 +21,7 @@
 #include <gtest/gtest.h>
 
 #include "support/BoxCheck.h"
-#include "support/EditState.h"
+#include "support/Unchanged.h"
 
 #include "support/Program.h"
 
@@ -143,11 +143,11 @@ TEST(PieceEditing, StepsThatAreRefused) {
         p.Mode(r.mode);
         dialogs->records.clear();
         m->Edit7->setText(r.step);
-        const test::EditState before(*m);
+        const Unchanged before(*m);
         QTest::mouseClick(r.button, Qt::LeftButton);
         ASSERT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
         EXPECT_EQ(dialogs->records[0].kind, MsgKind::Warning);
-        before.ExpectSame(*m);
+        EXPECT_TRUE(before.Same(*m));
         EXPECT_FALSE(p.SnapshotTaken());
         EXPECT_EQ(m->Edit7->text(), r.step);
     }
@@ -169,11 +169,11 @@ TEST(PieceEditing, ArrowsStopAtTheLimit) {
     ExpectBox(p.Piece(0), {1000000, 200, 50, 1000600, 600, 68});
     EXPECT_TRUE(dialogs->records.empty());
     // Past the limit: refused at each press, the first press still the one to undo.
-    const test::EditState atTheLimit(*m);
+    const Unchanged atTheLimit(*m);
     QTest::mouseClick(m->BitBtn7, Qt::LeftButton);
     QTest::mouseClick(m->BitBtn7, Qt::LeftButton);
     EXPECT_EQ(dialogs->Messages(), (std::vector<std::string>{kPiecePositionRefused, kPiecePositionRefused}));
-    atTheLimit.ExpectSame(*m);
+    EXPECT_TRUE(atTheLimit.Same(*m));
     ExpectBox(m->undo.scene.PieceBox(0), {0, 200, 50, 600, 600, 68});
     // The position field shows the limit and leaving it says nothing.
     TCarPies* w = Forms().CarPies;
@@ -315,7 +315,7 @@ TEST(PieceEditing, TangentialRefusalsAndTheKeptChoice) {
         SCOPED_TRACE(kTangentRelationNames[r.relation]);
         p.Mode(r.mode);
         dialogs->records.clear();
-        const test::EditState before(*m);
+        const Unchanged before(*m);
         modal.answers.push_back([&](QDialog&) {
             d->ComboBox1->setCurrentIndex(1);
             d->ComboBox2->setCurrentIndex(r.relation);
@@ -323,7 +323,7 @@ TEST(PieceEditing, TangentialRefusalsAndTheKeptChoice) {
         });
         QTest::mouseClick(m->BitBtn12, Qt::LeftButton);
         EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
-        before.ExpectSame(*m);
+        EXPECT_TRUE(before.Same(*m));
     }
     p.Mode(0);
     // Filling the list from code leaves the kept choice, even past the end.
@@ -383,10 +383,10 @@ TEST(PieceEditing, ShrinkDialog) {
         SCOPED_TRACE(r.value);
         dialogs->records.clear();
         d->Edit1->setText(r.value);
-        const test::EditState before(*m);
+        const Unchanged before(*m);
         QTest::mouseClick(d->Button1, Qt::LeftButton);
         EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
-        before.ExpectSame(*m);
+        EXPECT_TRUE(before.Same(*m));
         EXPECT_FALSE(p.SnapshotTaken());
     }
 

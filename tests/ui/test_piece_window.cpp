@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "player/JpegFixtures.h"
-#include "support/EditState.h"
+#include "support/Unchanged.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
 #include "render/Projection.h"
@@ -427,7 +427,7 @@ TEST(PieceWindow, ARefusedTextTypedKeyByKeyTakesItsRunBack) {
             SCOPED_TRACE(std::string(r.text) + (edited ? " after an edit" : ""));
             ASSERT_TRUE(p.Activate()); // the focus moves only in the active window
             dialogs->records.clear();
-            const test::EditState before(*p.main);
+            const Unchanged before(*p.main);
             const std::vector<std::string> texts = FieldTexts(p.w);
             QLineEdit* e = p.w->Field(r.field);
             TypeOver(e, r.text);
@@ -437,7 +437,7 @@ TEST(PieceWindow, ARefusedTextTypedKeyByKeyTakesItsRunBack) {
             EXPECT_TRUE(dialogs->records.empty()); // nothing said while typing
             MoveFocusTo(p.w->BitBtn17);
             EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
-            before.ExpectSame(*p.main);
+            EXPECT_TRUE(before.Same(*p.main));
             EXPECT_EQ(FieldTexts(p.w), texts);
             EXPECT_EQ(p.Star(), edited);
         }
@@ -491,11 +491,11 @@ TEST(PieceWindow, EscapeDropsWhatWasTypedInTheField) {
     p.Front();
     ASSERT_TRUE(p.Open());
     ScopedDialogScript dialogs;
-    const test::EditState before(*p.main);
+    const Unchanged before(*p.main);
     TypeOver(p.w->Edit1, "750");
     ASSERT_EQ(p.Box().x1, 750);
     QTest::keyClick(p.w->Edit1, Qt::Key_Escape);
-    before.ExpectSame(*p.main);
+    EXPECT_TRUE(before.Same(*p.main));
     EXPECT_EQ(p.w->Edit1->text(), "600");
     EXPECT_TRUE(p.w->isVisible());
     EXPECT_TRUE(p.w->Edit1->hasFocus());
@@ -503,7 +503,7 @@ TEST(PieceWindow, EscapeDropsWhatWasTypedInTheField) {
     // A refused text: dropped, and leaving the field afterwards says nothing.
     TypeOver(p.w->Edit4, "1e308");
     QTest::keyClick(p.w->Edit4, Qt::Key_Escape);
-    before.ExpectSame(*p.main);
+    EXPECT_TRUE(before.Same(*p.main));
     EXPECT_EQ(p.w->Edit4->text(), "0");
     MoveFocusTo(p.w->BitBtn17);
     EXPECT_TRUE(dialogs->records.empty());

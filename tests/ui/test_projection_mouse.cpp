@@ -29,10 +29,11 @@
 #include <gtest/gtest.h>
 
 #include "support/BoxCheck.h"
-#include "support/EditState.h"
+#include "support/Unchanged.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 using namespace zv;
 
@@ -137,31 +138,22 @@ protected:
         return QTest::qWaitFor([&] { return !dialogs->Messages().empty(); },
                                QGuiApplication::styleHints()->mouseDoubleClickInterval() + 2000);
     }
-    // Nothing said for longer than a double-click takes.
-    bool StaysQuiet() {
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 200);
-        return dialogs->Messages().empty();
-    }
+    // Nothing said, and no warning waiting to be said once the double-click time is over.
+    bool StaysQuiet() { return dialogs->Messages().empty() && !w.WarningWaiting(); }
 
     static bool SameGeometry(const Scene3D& a, const Scene3D& b) {
         return a.pieceCount == b.pieceCount && a.X == b.X && a.Y == b.Y && a.Z == b.Z;
     }
 
-    // ---- the undo copy ----
-    std::unique_ptr<Scene3D> undoScene, modelScene;
-    bool undoPossible = false;
+    // ---- what a gesture that changes nothing leaves as it was ----
+    std::optional<Unchanged> untouched;
+    std::unique_ptr<Scene3D> modelScene; // the pieces as opened, for what an undo gives back
     void Remember() {
-        undoScene = std::make_unique<Scene3D>(main->undo.scene);
+        untouched.emplace(*main);
         modelScene = std::make_unique<Scene3D>(main->model.scene);
-        undoPossible = main->UndoPossible();
     }
-    void ExpectUntouched() {
-        EXPECT_TRUE(main->undo.scene == *undoScene);
-        EXPECT_TRUE(SameGeometry(main->model.scene, *modelScene));
-        EXPECT_EQ(main->UndoPossible(), undoPossible);
-        EXPECT_FALSE(main->model.modified);
-        EXPECT_FALSE(Star());
-    }
+    // A click may choose another current piece; nothing else changes.
+    void ExpectUntouched() { EXPECT_TRUE(untouched->Same(*main, Unchanged::Allow::CurrentPiece)); }
 };
 
 // The drag layout: one piece 300 wide exactly as tall as the picture, so
@@ -205,9 +197,33 @@ TEST_F(ProjectionMouse, PressPicksTheNearestPieceInEachView) {
     Press(QPoint(2, 2));
     EXPECT_EQ(w.pressedPiece, -1);
     Release(QPoint(2, 2));
+    EXPECT_TRUE(w.WarningWaiting());
+    EXPECT_TRUE(dialogs->Messages().empty());
     EXPECT_TRUE(WarningShown());
+    EXPECT_FALSE(w.WarningWaiting());
     EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{"Nu am gasit nicio piesa."});
     EXPECT_EQ(dialogs->records.back().kind, MsgKind::Warning);
+    ExpectUntouched();
+}
+
+// The warning of a press on no piece waits for the double-click time; a press
+// on a piece within it, or the window hidden, drops it unsaid.
+TEST_F(ProjectionMouse, AWaitingWarningEndsWithTheNextPressOrTheWindow) {
+    Open(kOverlapping);
+    const QPoint piece = OverlapCentre();
+    Press(QPoint(2, 2));
+    Release(QPoint(2, 2));
+    ASSERT_TRUE(w.WarningWaiting());
+    Press(piece);
+    EXPECT_FALSE(w.WarningWaiting());
+    EXPECT_EQ(w.pressedPiece, 1);
+    Release(piece);
+    Press(QPoint(2, 2));
+    Release(QPoint(2, 2));
+    ASSERT_TRUE(w.WarningWaiting());
+    w.hide();
+    EXPECT_FALSE(w.WarningWaiting());
+    EXPECT_TRUE(dialogs->Messages().empty());
     ExpectUntouched();
 }
 
@@ -303,7 +319,7 @@ TEST_F(ProjectionDrag, APressStopsAtTheLimit) {
         main->SetModified(false);
         w.RedrawProjection();
         dialogs->records.clear();
-        const test::EditState before(*main);
+        const Unchanged before(*main);
         const Qt::KeyboardModifiers mods = r.resize ? Qt::ShiftModifier : Qt::NoModifier;
         const QPoint p = At(0, 0.5, 0.5);
         Press(p, mods);
@@ -311,7 +327,7 @@ TEST_F(ProjectionDrag, APressStopsAtTheLimit) {
         Release(p);
         EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
         EXPECT_EQ(dialogs->records[0].kind, MsgKind::Warning);
-        before.ExpectSame(*main);
+        EXPECT_TRUE(before.Same(*main));
         EXPECT_FALSE(w.Button6->isEnabled());
         EXPECT_FALSE(Star());
     }
@@ -606,7 +622,7 @@ TEST_F(ProjectionMouse, SizesDialogRefusesAsThePieceWindowDoes) {
     for (const auto& r : rows) {
         SCOPED_TRACE(r.text);
         dialogs->records.clear();
-        const test::EditState before(*main);
+        const Unchanged before(*main);
         modal.answers.push_back([&](QDialog& dlg) {
             dlg.show();
             QLineEdit* e = fields[r.field];
@@ -619,7 +635,7 @@ TEST_F(ProjectionMouse, SizesDialogRefusesAsThePieceWindowDoes) {
         });
         QTest::mouseClick(w.Button7, Qt::LeftButton);
         EXPECT_EQ(dialogs->Messages(), std::vector<std::string>{r.message});
-        before.ExpectSame(*main);
+        EXPECT_TRUE(before.Same(*main));
         EXPECT_FALSE(w.Button6->isEnabled());
         EXPECT_FALSE(Star());
     }

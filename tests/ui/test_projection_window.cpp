@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -290,7 +289,7 @@ TEST_F(ProjectionSave, FolderThatCannotBeWrittenSaysSoAndStartsNothing) {
         EXPECT_FALSE(messages[0].empty());
         EXPECT_EQ(script->records.back().kind, MsgKind::Error);
     }
-    QThread::msleep(200);
+    EXPECT_TRUE(stub->NothingStarted());
     EXPECT_FALSE(stub->Ran());
 }
 

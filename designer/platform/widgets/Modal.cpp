@@ -12,9 +12,7 @@ int RunModal(QDialog& d) {
     return d.exec();
 }
 
-ScopedModalScript::ScopedModalScript(std::source_location where) : previous_(g_script), where_(where) {
-    g_script = this;
-}
+ScopedModalScript::ScopedModalScript(ScriptPlace where) : previous_(g_script), where_(where) { g_script = this; }
 
 ScopedModalScript::~ScopedModalScript() {
     g_script = previous_;

@@ -5,10 +5,11 @@
 // reports at its end (see ReportScript) the answers no window took and the
 // windows that found no answer left, so a test scripts exactly the windows
 // it opens.
+#include "platform/Dialogs.h"
+
 #include <QDialog>
 #include <deque>
 #include <functional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ int RunModal(QDialog& d);
 
 class ScopedModalScript {
 public:
-    explicit ScopedModalScript(std::source_location where = std::source_location::current());
+    explicit ScopedModalScript(ScriptPlace where = ScriptPlace::Here());
     ~ScopedModalScript();
     ScopedModalScript(const ScopedModalScript&) = delete;
     ScopedModalScript& operator=(const ScopedModalScript&) = delete;
@@ -33,7 +34,7 @@ public:
 
 private:
     ScopedModalScript* previous_;
-    std::source_location where_;
+    ScriptPlace where_;
     std::vector<std::string> unanswered_; // windows run with no answer left
 };
 
