@@ -481,7 +481,7 @@ TEST_F(NewFurniture, CancelsChangeNothing) {
         EXPECT_EQ(s->Messages(), std::vector<std::string>{"Urmatoarele caractere nu pot fi scrise in fisier si vor "
                                                           "fi inlocuite cu \"?\":\nDenumire mobila: \xE6\x97\xA5"
                                                           "\n\nContinuati ?"});
-        ExpectUnchanged(*main, before);
+        EXPECT_TRUE(before.Same(*main));
     }
 }
 
