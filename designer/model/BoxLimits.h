@@ -34,7 +34,7 @@ struct FieldRefusal {
     std::string message;
 };
 inline constexpr const char* kNotANumber = "nu este un numar";
-inline constexpr const char* kSizeOutOfLimits = "trebuie sa fie mai mare decat 0 si cel mult 1000000 mm";
+inline constexpr const char* kSizeOutOfLimits = "trebuie sa fie de cel putin o sutime de mm si cel mult 1000000 mm";
 inline constexpr const char* kPositionOutOfLimits = "trebuie sa fie intre -1000000 si 1000000 mm";
 
 // The size between the ends lo <= hi of one axis of a box is one a box may

@@ -26,7 +26,7 @@ EditResult SetPiecePosition(Furniture& f, int piece, Axis axis, double position)
 bool PieceFieldAccepted(const Scene3D& s, int piece, Axis axis, bool position, double value);
 // What the size and position fields say when they refuse a value; the other
 // piece commands say the same of the box they would make.
-inline constexpr const char* kPieceSizeRefused = "Dimensiunea piesei trebuie sa fie intre 0 si 1000000 mm.";
+inline constexpr const char* kPieceSizeRefused = "Dimensiunea piesei trebuie sa fie de cel putin o sutime de mm si cel mult 1000000 mm.";
 inline constexpr const char* kPiecePositionRefused = "Pozitia piesei trebuie sa fie intre -1000000 si 1000000 mm.";
 // Names are cut as the undo cuts them.
 EditResult RenamePiece(Furniture& f, int piece, const std::string& name);

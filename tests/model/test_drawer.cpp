@@ -67,7 +67,7 @@ TEST(Drawer, BackOverTheSides) {
 // Each refusal names the field to correct, which the dialog then focuses.
 TEST(Drawer, SizesThatMakeNoDrawerAreRefused) {
     using F = DrawerField;
-    const char* kSize = "trebuie sa fie mai mare decat 0 si cel mult 1000000 mm";
+    const char* kSize = "trebuie sa fie de cel putin o sutime de mm si cel mult 1000000 mm";
     const char* kDistance = "trebuie sa fie intre 0 si 1000000 mm";
     const char* kNoRoom = "interiorul sertarului nu incape in fata sertarului";
     const char* kOut = "sertarul ar iesi din limita de 1000000 mm fata de origine";

@@ -118,7 +118,7 @@ TEST(Room, ASecondRoomReplacesTheFirst) {
 // the scene would store them around the furniture.
 TEST(Room, SizesAndPositionsPastTheLimitNameTheirField) {
     using F = RoomField;
-    const char* kSize = "trebuie sa fie mai mare decat 0 si cel mult 1000000 mm";
+    const char* kSize = "trebuie sa fie de cel putin o sutime de mm si cel mult 1000000 mm";
     const char* kPosition = "trebuie sa fie intre -1000000 si 1000000 mm";
     const char* kOut = "camera ar iesi din limita de 1000000 mm fata de origine";
     const struct {

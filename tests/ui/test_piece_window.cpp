@@ -356,7 +356,7 @@ TEST(PieceWindow, RefusedAndUnreadableTexts) {
         EXPECT_EQ(FieldTexts(p.w), (std::vector<std::string>{"600", "400", "18", "0", "0", "0"})) << r.text;
     }
     ASSERT_EQ(dialogs->Messages().size(), 5u);
-    EXPECT_EQ(dialogs->Messages()[0], "Dimensiunea piesei trebuie sa fie intre 0 si 1000000 mm.");
+    EXPECT_EQ(dialogs->Messages()[0], "Dimensiunea piesei trebuie sa fie de cel putin o sutime de mm si cel mult 1000000 mm.");
     EXPECT_EQ(dialogs->Messages()[3], "Pozitia piesei trebuie sa fie intre -1000000 si 1000000 mm.");
     EXPECT_FALSE(p.UndoReady());
     EXPECT_FALSE(p.Star());

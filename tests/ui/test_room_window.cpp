@@ -191,16 +191,16 @@ TEST(RoomWindow, BadFieldsKeepTheRoomAndDrawerDialogsOpen) {
         std::string message;
     } cases[] = {
         {true, 0, "1e300",
-         "Valoare invalida in campul \"Latime:\": trebuie sa fie mai mare decat 0 si cel mult 1000000 mm."},
+         "Valoare invalida in campul \"Latime:\": trebuie sa fie de cel putin o sutime de mm si cel mult 1000000 mm."},
         {true, 3, "x", "Valoare invalida in campul \"Gros pereti:\": nu este un numar."},
         // Too thin to cut: the thickness typed is named, not a position it shifts.
         {true, 3, "1e-320",
-         "Valoare invalida in campul \"Gros pereti:\": trebuie sa fie mai mare decat 0 si cel mult 1000000 mm."},
+         "Valoare invalida in campul \"Gros pereti:\": trebuie sa fie de cel putin o sutime de mm si cel mult 1000000 mm."},
         {true, 6, "-1e300", "Valoare invalida in campul \"Spate:\": trebuie sa fie intre -1000000 si 1000000 mm."},
         {true, 0, "100", "Valoare invalida in campul \"Latime:\": camera trebuie sa fie mai lata decat doi pereti."},
         {false, 0, "1e300",
-         "Valoare invalida in campul \"Adancime sertar (fara fata):\": trebuie sa fie mai mare decat 0 si cel mult "
-         "1000000 mm."},
+         "Valoare invalida in campul \"Adancime sertar (fara fata):\": trebuie sa fie de cel putin o sutime de mm "
+         "si cel mult 1000000 mm."},
         {false, 1, "abc", "Valoare invalida in campul \"Carton peste laterale (mm):\": nu este un numar."},
 
         {false, 1, "17",
