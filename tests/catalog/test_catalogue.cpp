@@ -211,17 +211,21 @@ TEST(CatalogueWrite, ReadsBackTheSame) {
         {"PAL18", "Pal stejar", 32.1, "texturi/stejar.jpg", 0x3366CC, 18, 1.2},
         {"PFL3", "  blanks kept  ", 0.1 + 0.2, "", 0, 3.2, 0},
         {"LONGCODE-12345", "line\r\nbreak", 1e-3, "C:\\poze\\x.bmp", 0xFFFFFF, 2.5, 100},
+        {"PAL10", "Pal alb", 20, "poze/alb\n2.jpg", 0xEEEEEE, 10, 1}, // a file name may hold a line break
+        {"PAL8", "Pal gri", 10, "", 0x888888, 8, 0},
     };
     ASSERT_EQ(WritePalPflCatalogue(path, {64, 48, 99}, boards), "");
     const PalPflCatalogue back = ReadPalPflCatalogue(path);
     ASSERT_TRUE(back.ok());
-    EXPECT_EQ(back.header, (CatalogueHeader{64, 48, 3}));
-    ASSERT_EQ(back.items.size(), 3u);
+    EXPECT_EQ(back.header, (CatalogueHeader{64, 48, 5}));
+    ASSERT_EQ(back.items.size(), 5u);
     EXPECT_EQ(back.items[0], boards[0]);
     EXPECT_EQ(back.items[1], boards[1]); // 0.30000000000000004 survives
     EXPECT_EQ(back.items[2].code, "LONGCODE-1");
     EXPECT_EQ(back.items[2].description, "line  break");
     EXPECT_EQ(back.items[2].picture, boards[2].picture);
+    EXPECT_EQ(back.items[3].picture, "poze/alb 2.jpg"); // the entries after it keep their fields
+    EXPECT_EQ(back.items[4], boards[4]);
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".tmp")));
 
     const std::string bytes = FormatFeronerieCatalogue({32, 32, 0}, {{"B1", "Balama", 2.5, "b.bmp"}});

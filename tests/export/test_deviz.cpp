@@ -203,6 +203,24 @@ TEST(Deviz, ListAndEstimate) {
         << shown;
 }
 
+// A catalogue price with more decimals than the ban is shown whole, so that
+// each line can be checked by hand; the amount is rounded to the ban.
+TEST(Deviz, APriceIsShownWithEveryDecimalItHas) {
+    auto f = EmptyFurniture();
+    Add(*f, 1000, 18, 500, "Jos", "PAL18");
+    Add(*f, 1000, 18, 500, "Sus", "PAL18");
+    f->attrs.hardware[0].Add("SUR", 3);
+    std::vector<FeronerieItem> hw(1);
+    hw[0].code = "SUR";
+    hw[0].price = 0.125;
+    const MaterialList list = ListMaterials(*f, {Board("PAL18", 12.345, 1.5)}, hw);
+    const std::string text = FormatDeviz(list, ComputeDeviz(list, 0, 0, 0));
+    EXPECT_NE(text.find(WithSystemSeparator("PAL18: 1.000 mp x 12.345 = 12.35; cant 0.00 ml x 1.50 = 0.00")),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(WithSystemSeparator("SUR: 3 buc. x 0.125 = 0.38")), std::string::npos) << text;
+}
+
 namespace {
 
 // The independent price: integers only, in the units shown (thousandths of a

@@ -46,6 +46,11 @@ TEST_F(WholeFile, ReplacesTheFileKeepingItsPermissionsAndLeavesNothingBeside) {
     const std::string longest = Path(QString(251, 'a') + ".wrl");
     EXPECT_EQ(WriteWholeFile(longest, ""), 0);
     EXPECT_EQ(FileBytes(longest), "");
+    // A new file is made as any program makes one: readable by others as the user's umask allows.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    ASSERT_EQ(::stat(longest.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
     EXPECT_EQ(WriteWholeFile(longest, "#VRML V1.0 ascii\n"), 0);
     EXPECT_EQ(FileBytes(longest), "#VRML V1.0 ascii\n");
     EXPECT_EQ(Entries(dir).size(), 2);

@@ -1,6 +1,7 @@
 #include "model/PieceEdit.h"
 #include "support/ModelValues.h"
 #include "model/UndoSnapshot.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,33 @@ TEST(PieceEdit, NameEdgeBandMaterialAndFlags) {
     EXPECT_EQ(f->attrs.textureRepeated[1], 0);
 }
 
+
+// A picked model or texture whose path is longer than the furniture file
+// holds is cut, between characters, to what the file holds in bytes: a path
+// kept as UTF-8 takes two bytes a letter, one in the code page takes one.
+TEST(PieceEdit, PickedPathsAreCutToWhatTheFileHolds) {
+    std::string commas, breves; // ș (kept as UTF-8), ă (a code page byte)
+    for (int i = 0; i < 200; ++i) commas += "\xC8\x99";
+    for (int i = 0; i < 300; ++i) breves += "\xC4\x83";
+    const struct {
+        std::string path, kept;
+    } rows[] = {
+        {std::string(300, 'f'), std::string(255, 'f')},
+        {std::string(255, 'f'), std::string(255, 'f')},
+        {commas, commas.substr(0, 254)},
+        {breves, breves.substr(0, 510)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.path.size());
+        auto f = TwoPieces();
+        SetPieceModelFile(*f, 0, r.path);
+        SetPieceMaterial(*f, 1, "PAL18", 7, r.path);
+        for (const std::string& held : {f->attrs.modelFile[0], f->attrs.textureFile[1]}) {
+            EXPECT_EQ(held, r.kept);
+            EXPECT_LE(ToFilePath(held).size(), kMaxFileName);
+        }
+    }
+}
 TEST(PieceEdit, ContourModelButtonsCycle) {
     auto f = TwoPieces();
     f->attrs.modelRotation[0] = 2;

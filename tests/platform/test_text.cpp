@@ -220,6 +220,8 @@ TEST(FilePath, TheLimitCountsTheBytesStored) {
         std::string path, cut;
     } rows[] = {
         {std::string(300, 'f'), std::string(255, 'f')},
+        {std::string(256, 'f'), std::string(255, 'f')}, // one byte over
+        {std::string(255, 'f'), std::string(255, 'f')}, // exactly the limit
         {commas, commas.substr(0, 254)},
         {breves, breves.substr(0, 510)},
         {"a" + commas, ("a" + commas).substr(0, 255)},

@@ -428,7 +428,11 @@ TEST_F(Window, SavingOverAFileAsksFirst) {
         QAction* action;
         const char* name;
         QByteArray start; // of the new file
-    } cases[] = {{w->ActPdf, "foi.pdf", "%PDF"}, {w->ActCsv, "lista.csv", "Foaie"}};
+    } cases[] = {{w->ActPdf, "foi.pdf", "%PDF"},
+                 {w->ActCsv, "lista.csv", "Foaie"},
+                 // Names as Linux holds them, in UTF-8: ș, ț and what no code page has.
+                 {w->ActPdf, "foi \xC8\x99ifonier.pdf", "%PDF"},
+                 {w->ActCsv, "lista \xC8\x9B \xE6\xA1\x8C.csv", "Foaie"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         prompts.messages.clear();
