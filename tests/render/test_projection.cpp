@@ -514,6 +514,14 @@ void ExpectFiguresApart(const ProjectionPicture& p, const ProjectionOptions& o, 
     EXPECT_GE(p.columns, ClampFigureLines(o.columns));
     const QFontMetrics fm(ProjectionFont(o.font));
     const int gap = GapFor(o);
+    // Lines beyond those asked are taken from the drawing only while it keeps
+    // a third of the picture each way.
+    if (p.areaRight < w - p.columnWidth * ClampFigureLines(o.columns)) {
+        EXPECT_GE(p.areaRight * 3, w);
+    }
+    if (p.areaBottom < h - 4 - p.rowHeight * ClampFigureLines(o.rows)) {
+        EXPECT_GE(p.areaBottom * 3, h);
+    }
     const QRect picture(0, 0, w, h);
     const QRect drawing(QPoint(RoundEven(p.fit.ox), RoundEven(p.fit.oy)),
                         QPoint(RoundEven(p.fit.right), RoundEven(p.fit.bottom)));
