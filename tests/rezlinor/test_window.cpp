@@ -590,6 +590,22 @@ TEST_F(Window, TheGrainIsShownAndOnlyBoardsAcrossTheSheetAreTurned) {
     const QStringList fixed = drawn(SheetSettings{});
     ASSERT_FALSE(fixed.isEmpty());
     EXPECT_FALSE(fixed.join("\n").contains("rotita")) << fixed.join("\n").toStdString();
+    // The boards carry the grain's lines along the sheet's length with
+    // turning off; boards that may turn have no grain to show.
+    const auto grainPoints = [&](const SheetSettings& s) {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PaintSheet(p, QRectF(0, 0, 1100, 700), w->CurrentLayout().sheets[0], w->Pieces(), s, false);
+        p.end();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == qRgb(222, 196, 146);
+        return n;
+    };
+    EXPECT_GT(grainPoints(SheetSettings{}), 1000);
+    SheetSettings mayTurn;
+    mayTurn.allowTurn = true;
+    EXPECT_EQ(grainPoints(mayTurn), 0);
 
     Type(w->EditLength, "1200");
     Type(w->EditWidth, "2200");
