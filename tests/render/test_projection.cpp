@@ -514,6 +514,14 @@ void ExpectFiguresApart(const ProjectionPicture& p, const ProjectionOptions& o, 
     EXPECT_GE(p.columns, ClampFigureLines(o.columns));
     const QFontMetrics fm(ProjectionFont(o.font));
     const int gap = GapFor(o);
+    // Lines beyond those asked are taken from the drawing only while it keeps
+    // a third of the picture each way.
+    if (p.areaRight < w - p.columnWidth * ClampFigureLines(o.columns)) {
+        EXPECT_GE(p.areaRight * 3, w);
+    }
+    if (p.areaBottom < h - 4 - p.rowHeight * ClampFigureLines(o.rows)) {
+        EXPECT_GE(p.areaBottom * 3, h);
+    }
     const QRect picture(0, 0, w, h);
     const QRect drawing(QPoint(RoundEven(p.fit.ox), RoundEven(p.fit.oy)),
                         QPoint(RoundEven(p.fit.right), RoundEven(p.fit.bottom)));
@@ -795,4 +803,20 @@ TEST(ProjectionFiguresTest, FiguresWithNoRoomAreLeftOutAndSaidSo) {
     EXPECT_FALSE(none.Drawn());
     EXPECT_EQ(FigureNotice(none, true), kNoRoomForDrawing);
     EXPECT_EQ(FigureNotice(LayoutProjection(SceneOf({}), o, 696, 566), true), "");
+}
+
+TEST(ProjectionFiguresTest, FiguresLeftOutAreThoseBetweenOthersNotTheEnds) {
+    // 60 boards of 20 mm stacked, at a large font: the column cannot hold
+    // their 61 figures. Those left out come from between others, so the
+    // figures shown still span the furniture from its top to its foot.
+    std::vector<Box> stack;
+    for (int i = 0; i < 60; ++i) stack.push_back({0, 20.0 * i, 0, 100 + 7.0 * i, 20, 18});
+    const Furniture f = FurnitureOf(stack);
+    ProjectionOptions o;
+    o.font = Font("DejaVu Sans", 48);
+    const ProjectionPicture p = InTheWindow(f, o);
+    ASSERT_GT(p.omittedFigures, 0);
+    ASSERT_GT(p.verticalFigures, 1u);
+    EXPECT_EQ(p.figures.front().text, "1200");
+    EXPECT_EQ(p.figures[p.verticalFigures - 1].text, "0");
 }

@@ -512,10 +512,11 @@ TEST_F(Window, WhatIsLeftOutAndWhyIsShown) {
 namespace {
 
 // `n` small boards on one sheet, numbered by their place in the list.
-std::vector<Piece> Crowd(int n) {
+std::vector<Piece> Crowd(int n, double scale = 1) {
     std::vector<Piece> out;
     for (int i = 0; i < n; ++i)
-        out.push_back(P("Placa" + std::to_string(i + 1), 110 + (i * 7) % 31, 90 + (i * 11) % 29));
+        out.push_back(
+            P("Placa" + std::to_string(i + 1), (110 + (i * 7) % 31) * scale, (90 + (i * 11) % 29) * scale));
     return out;
 }
 
@@ -525,47 +526,51 @@ std::vector<Piece> Crowd(int n) {
 // on paper: a piece or cut number without room is left out and the piece
 // stands in the legend with where it lies; every cut stands in the list.
 TEST_F(Window, NumbersOnACrowdedSheetCoverNoOther) {
-    const std::vector<Piece> pieces = Crowd(300);
-    PackOptions o;
-    o.maxAttempts = 20;
-    const SheetSettings s;
-    const Layout l = Pack(pieces, s, o);
-    ASSERT_EQ(l.sheets.size(), 1u);
-    const SheetLayout& sh = l.sheets[0];
-    QImage screen(1100, 700, QImage::Format_RGB32);
-    QPdfWriter paper(dir.filePath("x.pdf"));
-    paper.setResolution(1200);
-    for (QPaintDevice* dev : std::initializer_list<QPaintDevice*>{&screen, &paper}) {
-        const QRectF area(0, 0, dev->width() * 0.64, dev->height());
-        QPainter p(dev);
-        SheetTexts painted;
-        PaintSheet(p, area, sh, pieces, s, true, &painted);
-        const SheetTexts texts = SheetTextsFor(dev, p.font(), area, sh, pieces, s, true);
-        p.end();
-        ASSERT_EQ(texts.texts.size(), painted.texts.size());
-        for (std::size_t i = 0; i < texts.texts.size(); ++i) EXPECT_EQ(texts.texts[i].box, painted.texts[i].box);
-        for (std::size_t i = 0; i < texts.texts.size(); ++i)
-            for (std::size_t j = i + 1; j < texts.texts.size(); ++j)
-                ASSERT_FALSE(texts.texts[i].box.intersects(texts.texts[j].box))
-                    << texts.texts[i].lines.join(" ").toStdString() << " / "
-                    << texts.texts[j].lines.join(" ").toStdString();
-        // Each piece by its number on the drawing, or listed as without one.
-        std::vector<int> numbered, cuts;
-        for (const SheetText& t : texts.texts) {
-            if (t.kind == SheetText::Kind::Piece) {
-                numbered.push_back(t.index);
-                EXPECT_TRUE(t.lines[0].startsWith(QString::number(t.index + 1)));
+    // Boards of about 100 mm, and boards too small for even their number.
+    for (double scale : {1.0, 0.3}) {
+        SCOPED_TRACE(scale);
+        const std::vector<Piece> pieces = Crowd(300, scale);
+        PackOptions o;
+        o.maxAttempts = 20;
+        const SheetSettings s;
+        const Layout l = Pack(pieces, s, o);
+        ASSERT_EQ(l.sheets.size(), 1u);
+        const SheetLayout& sh = l.sheets[0];
+        QImage screen(1100, 700, QImage::Format_RGB32);
+        QPdfWriter paper(dir.filePath("x.pdf"));
+        paper.setResolution(1200);
+        for (QPaintDevice* dev : std::initializer_list<QPaintDevice*>{&screen, &paper}) {
+            const QRectF area(0, 0, dev->width() * 0.64, dev->height());
+            QPainter p(dev);
+            SheetTexts painted;
+            PaintSheet(p, area, sh, pieces, s, true, &painted);
+            const SheetTexts texts = SheetTextsFor(dev, p.font(), area, sh, pieces, s, true);
+            p.end();
+            ASSERT_EQ(texts.texts.size(), painted.texts.size());
+            for (std::size_t i = 0; i < texts.texts.size(); ++i) EXPECT_EQ(texts.texts[i].box, painted.texts[i].box);
+            for (std::size_t i = 0; i < texts.texts.size(); ++i)
+                for (std::size_t j = i + 1; j < texts.texts.size(); ++j)
+                    ASSERT_FALSE(texts.texts[i].box.intersects(texts.texts[j].box))
+                        << texts.texts[i].lines.join(" ").toStdString() << " / "
+                        << texts.texts[j].lines.join(" ").toStdString();
+            // Each piece by its number on the drawing, or listed as without one.
+            std::vector<int> numbered, cuts;
+            for (const SheetText& t : texts.texts) {
+                if (t.kind == SheetText::Kind::Piece) {
+                    numbered.push_back(t.index);
+                    EXPECT_TRUE(t.lines[0].startsWith(QString::number(t.index + 1)));
+                }
+                if (t.kind == SheetText::Kind::Cut) cuts.push_back(t.index);
             }
-            if (t.kind == SheetText::Kind::Cut) cuts.push_back(t.index);
+            numbered.insert(numbered.end(), texts.unnumbered.begin(), texts.unnumbered.end());
+            std::sort(numbered.begin(), numbered.end());
+            std::vector<int> all(300);
+            std::iota(all.begin(), all.end(), 0);
+            EXPECT_EQ(numbered, all);
+            EXPECT_TRUE(std::includes(texts.unlabelled.begin(), texts.unlabelled.end(), texts.unnumbered.begin(),
+                                      texts.unnumbered.end()));
+            EXPECT_FALSE(cuts.empty());
         }
-        numbered.insert(numbered.end(), texts.unnumbered.begin(), texts.unnumbered.end());
-        std::sort(numbered.begin(), numbered.end());
-        std::vector<int> all(300);
-        std::iota(all.begin(), all.end(), 0);
-        EXPECT_EQ(numbered, all);
-        EXPECT_TRUE(std::includes(texts.unlabelled.begin(), texts.unlabelled.end(), texts.unnumbered.begin(),
-                                  texts.unnumbered.end()));
-        EXPECT_FALSE(cuts.empty());
     }
 }
 
@@ -594,6 +599,22 @@ TEST_F(Window, TheGrainIsShownAndOnlyBoardsAcrossTheSheetAreTurned) {
     const QStringList fixed = drawn(SheetSettings{});
     ASSERT_FALSE(fixed.isEmpty());
     EXPECT_FALSE(fixed.join("\n").contains("rotita")) << fixed.join("\n").toStdString();
+    // The boards carry the grain's lines along the sheet's length with
+    // turning off; boards that may turn have no grain to show.
+    const auto grainPoints = [&](const SheetSettings& s) {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        PaintSheet(p, QRectF(0, 0, 1100, 700), w->CurrentLayout().sheets[0], w->Pieces(), s, false);
+        p.end();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) == qRgb(222, 196, 146);
+        return n;
+    };
+    EXPECT_GT(grainPoints(SheetSettings{}), 1000);
+    SheetSettings mayTurn;
+    mayTurn.allowTurn = true;
+    EXPECT_EQ(grainPoints(mayTurn), 0);
 
     Type(w->EditLength, "1200");
     Type(w->EditWidth, "2200");

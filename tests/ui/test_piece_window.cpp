@@ -369,10 +369,13 @@ TEST(PieceWindow, RefusedAndUnreadableTexts) {
     EXPECT_EQ(p.Box().y1, 400);
     ASSERT_EQ(dialogs->Messages().size(), 6u);
     EXPECT_EQ(dialogs->Messages()[5], "Valoare invalida in campul \"Inalt.:\": nu este un numar.");
-    // An emptied field just shows the value again.
+    // An emptied field just shows the value again, without a word.
     TypeOver(p.w->Edit6, "");
+    QTest::keyClick(p.w->Edit6, Qt::Key_Backspace);
+    ASSERT_EQ(p.w->Edit6->text(), "");
     MoveFocusTo(p.w->Edit3);
     EXPECT_EQ(p.w->Edit6->text(), "0");
+    EXPECT_EQ(dialogs->Messages().size(), 6u);
     // "0" as a size leaves the size; as a position it moves the corner to 0.
     TypeOver(p.w->Edit1, "0");
     EXPECT_EQ(p.Box().x1, 600);
