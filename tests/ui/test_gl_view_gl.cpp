@@ -1,5 +1,6 @@
 // The OpenGL view of the main window on a real display: drawing, read-back,
 // the frame-rate label, the renderer switch and the whole-window mode.
+#include "support/Focus.h"
 #include "support/Program.h"
 #include "platform/Dialogs.h"
 #include "platform/widgets/RadioGroup.h"
@@ -432,8 +433,7 @@ TEST_F(GLViewTest, WholeWindowTwiceRestoresHatchAndPieceWindow) {
     TCarPies* carPies = Forms().CarPies;
     carPies->CheckBox2->setChecked(true);
     carPies->show();
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    ASSERT_TRUE(test::ActivateWindowOf(main));
 
     QTest::keyClick(main, Qt::Key_T, Qt::ControlModifier);
     EXPECT_TRUE(main->Fullscreen1->isChecked());

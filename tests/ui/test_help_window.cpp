@@ -18,6 +18,7 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include "support/Focus.h"
 #include "support/Program.h"
 #include "support/ShownAnswer.h"
 
@@ -58,8 +59,7 @@ TEST(HelpWindow, ShowsTheDocumentReadAgainAtEachShowing) {
     WriteFile(dir.filePath("Ajutor.rtf"),
               R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}{\b Titlu}\par Text cu \'22ghilimele\'22.\par})");
     p.main->show();
-    p.main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(p.main));
+    ASSERT_TRUE(test::ActivateWindowOf(p.main));
     QTest::keyClick(p.main, Qt::Key_F1);
     EXPECT_TRUE(p.help->isVisible());
     EXPECT_FALSE(p.help->isModal());

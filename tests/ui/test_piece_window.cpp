@@ -13,7 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
+#include <QInputMethodEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "player/JpegFixtures.h"
+#include "support/Focus.h"
 #include "support/Unchanged.h"
 #include "support/Program.h"
 #include "support/RecordingStub.h"
@@ -78,13 +79,7 @@ struct Program : TestProgram {
     // The window active, asked again while another program on the same
     // display (a parallel test) takes the activation. Qt gives the focus back
     // to the control that had it.
-    bool Activate() {
-        for (int i = 0; i < 10; ++i) {
-            w->activateWindow();
-            if (QTest::qWaitForWindowActive(w, 1000)) return true;
-        }
-        return false;
-    }
+    bool Activate() { return test::ActivateWindowOf(w); }
     std::string File(const char* name) const { return dir.filePath(name).toStdString(); }
     void Write(const char* name, const std::string& bytes) const {
         QFile f(dir.filePath(name));
@@ -102,24 +97,24 @@ struct Program : TestProgram {
 
 // Typed over the whole text, key by key, as a user types.
 void TypeOver(QLineEdit* e, const char* text) {
-    e->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(test::FocusOn(e, Qt::MouseFocusReason));
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(e, text);
 }
 
-// Pasted over the whole text: one change.
+// Put in over the whole text at once, as a paste or an input method does: one
+// change. Not through the X clipboard, which the other locale's run of these
+// tests fills on the same display.
 void PasteOver(QLineEdit* e, const char* text) {
-    e->setFocus(Qt::MouseFocusReason);
-    QApplication::clipboard()->setText(text);
+    ASSERT_TRUE(test::FocusOn(e, Qt::MouseFocusReason));
     QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8(text));
+    QApplication::sendEvent(e, &commit);
 }
 
 // The focus moves on to another control of the window.
-void MoveFocusTo(QWidget* next) {
-    next->setFocus(Qt::TabFocusReason);
-    QApplication::processEvents();
-}
+void MoveFocusTo(QWidget* next) { ASSERT_TRUE(test::FocusOn(next, Qt::TabFocusReason)); }
 
 std::vector<std::string> FieldTexts(TCarPies* w) {
     std::vector<std::string> out;
@@ -322,7 +317,7 @@ TEST(PieceWindow, FieldsUnderADecimalComma) {
     ASSERT_TRUE(p.Open());
     EXPECT_EQ(p.w->Edit1->text(), "12,5");
     // In and out of the field: the value stays.
-    p.w->Edit1->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(test::FocusOn(p.w->Edit1, Qt::MouseFocusReason));
     MoveFocusTo(p.w->Edit3);
     MoveFocusTo(p.w->Edit2);
     EXPECT_EQ(p.w->Edit1->text(), "12,5");
@@ -531,7 +526,7 @@ TEST(PieceWindow, ChoosingAndRenamingPieces) {
     EXPECT_FALSE(p.main->model.modified);
 
     // A choice by hand.
-    p.w->ComboBox2->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(test::FocusOn(p.w->ComboBox2, Qt::MouseFocusReason));
     QTest::keyClick(p.w->ComboBox2, Qt::Key_Down);
     EXPECT_EQ(p.main->model.scene.current, 1);
     EXPECT_EQ(p.w->Edit1->text(), "18");
@@ -555,7 +550,7 @@ TEST(PieceWindow, ChoosingAndRenamingPieces) {
     EXPECT_FALSE(p.UndoReady());
 
     // Edge banding by hand: one edit.
-    p.w->ComboBox1->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(test::FocusOn(p.w->ComboBox1, Qt::MouseFocusReason));
     QTest::keyClick(p.w->ComboBox1, Qt::Key_Down);
     EXPECT_EQ(p.main->model.attrs.edgeBand[1], 2);
     EXPECT_TRUE(p.UndoReady());
