@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty() || !img.isNull()) __builtin_trap();
         return 0;
     }
-    if (img.isNull() || static_cast<long long>(img.width()) * img.height() > demo::kMaxPixels) __builtin_trap();
+    if (img.isNull() || static_cast<long long>(img.width()) * img.height() > zv::kMaxPicturePixels) __builtin_trap();
     return 0;
 }

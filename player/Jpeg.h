@@ -1,25 +1,15 @@
 #pragma once
 // JPEG decoding for the player through libjpeg, with default settings. A
 // broken or oversized file gives an error text; the process never ends on it.
+// The limits and the words are the designer's (picturefile/).
+#include "picturefile/PictureFault.h"
+
 #include <QImage>
 #include <QSize>
 #include <cstddef>
 #include <string>
 
 namespace demo {
-
-// The most pixels a decoded picture may have, and the cap on libjpeg's own
-// memory (what a progressive file needs for its coefficients).
-inline constexpr long long kMaxPixels = 64LL * 1024 * 1024;
-inline constexpr long long kMaxJpegMemory = 10 * kMaxPixels;
-// Each scan of a progressive file is a pass over the whole picture. Encoders
-// write at most a few tens (libjpeg: 6 for grey, 10 for colour); a file of
-// thousands is made to hold the show for minutes. The same bound as the
-// designer's reader.
-inline constexpr int kMaxScans = 100;
-
-// "Poza este prea mare: W x H pixeli (cel mult 64 megapixeli)."
-std::string TooLargeText(long long width, long long height);
 
 // libjpeg decodes at M/8 of the full size. The least M (1..8) whose picture
 // still covers a box of boxW x boxH, so a huge photograph is never decoded

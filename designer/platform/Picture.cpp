@@ -2,24 +2,19 @@
 
 #include "fileio/WholeFile.h"
 
+#include "picturefile/JpegErrors.h"
+
 #include <csetjmp>
 #include <cstdint>
-#include <cstdio> // before jpeglib.h, which uses FILE
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <optional>
 #include <vector>
 
-#include <jpeglib.h>
-#include <jerror.h>
-
 namespace zv {
 
 namespace {
-
-// libjpeg's own limit on either side.
-constexpr int kMaxJpegSide = 65500;
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 scanlines are read as B, G, R, X bytes");
 
@@ -98,99 +93,13 @@ QImage NewImage(int w, int h) {
 
 // ---- JPEG ----
 
-struct JpegError {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    bool damaged; // a warning that means pixels are missing or wrong
-    bool tooManyScans;
-    // The compressor's output buffer, here so it is still known after a longjmp.
-    unsigned char* buffer;
-    unsigned long bufferSize;
-};
-
-[[noreturn]] void JpegErrorExit(j_common_ptr cinfo) {
-    auto* e = reinterpret_cast<JpegError*>(cinfo->err);
-    std::longjmp(e->jump, 1);
-}
-
-// Warnings that say nothing about the pixels: stray bytes between markers,
-// an unknown JFIF revision or Adobe transform code, a bad colour profile.
-bool HarmlessWarning(int code) {
-    return code == JWRN_EXTRANEOUS_DATA || code == JWRN_JFIF_MAJOR || code == JWRN_ADOBE_XFORM ||
-           code == JWRN_BOGUS_ICC;
-}
-
-// Every other warning means the decoder would fill in or skip pixels: stop
-// there rather than decode grey rows to the end of a damaged file.
-void JpegDecodeWarning(j_common_ptr cinfo, int level) {
-    if (level >= 0) return; // trace messages
-    cinfo->err->num_warnings++;
-    if (HarmlessWarning(cinfo->err->msg_code)) return;
-    auto* e = reinterpret_cast<JpegError*>(cinfo->err);
-    e->damaged = true;
-    std::longjmp(e->jump, 1);
-}
-
-void JpegEncodeWarning(j_common_ptr cinfo, int level) {
-    if (level < 0) cinfo->err->num_warnings++;
-}
-
-void JpegOutputMessage(j_common_ptr) {}
-
-void InitJpegError(JpegError& e, void (*warning)(j_common_ptr, int)) {
-    jpeg_std_error(&e.mgr);
-    e.mgr.error_exit = JpegErrorExit;
-    e.mgr.emit_message = warning;
-    e.mgr.output_message = JpegOutputMessage;
-    e.damaged = false;
-    e.tooManyScans = false;
-    e.buffer = nullptr;
-    e.bufferSize = 0;
-}
-
-// libjpeg's errors in the words of PictureFaultText; any other is "not a
-// valid JPEG".
-PictureFault JpegFaultOf(const JpegError& e) {
-    if (e.tooManyScans) return PictureFault::TooManyScans;
-    if (e.damaged) return PictureFault::Damaged;
-    switch (e.mgr.msg_code) {
-    case JERR_NO_BACKING_STORE: // over the memory cap: a progressive file too large to hold
-    case JERR_OUT_OF_MEMORY: return PictureFault::NoMemory;
-    case JERR_INPUT_EOF:
-    case JERR_INPUT_EMPTY: return PictureFault::Damaged;
-    case JERR_IMAGE_TOO_BIG: return PictureFault::TooWideForJpeg;
-    case JERR_EMPTY_IMAGE: return PictureFault::Empty;
-    case JERR_ARITH_NOTIMPL:
-    case JERR_BAD_PRECISION:
-    case JERR_CCIR601_NOTIMPL:
-    case JERR_COMPONENT_COUNT:
-    case JERR_CONVERSION_NOTIMPL:
-    case JERR_FRACT_SAMPLE_NOTIMPL:
-    case JERR_NOT_COMPILED:
-    case JERR_SOF_UNSUPPORTED: return PictureFault::UnsupportedJpeg;
-    default: return PictureFault::NotJpeg;
-    }
-}
-
-// libjpeg calls this between the bands of rows it reads, in every scan; the
-// scan it has come to is counted by the decompressor. Refused as soon as one
-// past the limit begins, before its data is decoded.
-void LimitScans(j_common_ptr cinfo) {
-    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxJpegScans) return;
-    auto* e = reinterpret_cast<JpegError*>(cinfo->err);
-    e->tooManyScans = true;
-    std::longjmp(e->jump, 1);
-}
-
 // The decoding itself; kept free of objects with destructors between setjmp
 // and longjmp.
 bool DecodeJpegInto(const unsigned char* data, std::size_t size, QImage& out, Problem& problem) {
     jpeg_decompress_struct cinfo;
-    JpegError err;
-    InitJpegError(err, JpegDecodeWarning);
-    cinfo.err = &err.mgr;
-    jpeg_progress_mgr progress{};
-    progress.progress_monitor = LimitScans;
+    JpegErrors err;
+    cinfo.err = ReadingErrors(err);
+    jpeg_progress_mgr progress = ScanLimit();
     QImage* volatile img = nullptr;
     unsigned char* volatile cmykRow = nullptr;
     if (setjmp(err.jump)) {
@@ -265,17 +174,22 @@ bool DecodeJpegInto(const unsigned char* data, std::size_t size, QImage& out, Pr
 
 bool EncodeJpegInto(const QImage& src, std::vector<unsigned char>& bytes, std::string& error) {
     jpeg_compress_struct cinfo;
-    JpegError err;
-    InitJpegError(err, JpegEncodeWarning);
-    cinfo.err = &err.mgr;
+    // The output buffer beside the handlers, so it is still known after a longjmp.
+    struct {
+        JpegErrors err;
+        unsigned char* buffer = nullptr;
+        unsigned long bufferSize = 0;
+    } dest;
+    JpegErrors& err = dest.err;
+    cinfo.err = WritingErrors(err);
     if (setjmp(err.jump)) {
         error = "Poza nu poate fi scrisa ca JPEG.";
         jpeg_destroy_compress(&cinfo);
-        std::free(err.buffer);
+        std::free(dest.buffer);
         return false;
     }
     jpeg_create_compress(&cinfo);
-    jpeg_mem_dest(&cinfo, &err.buffer, &err.bufferSize);
+    jpeg_mem_dest(&cinfo, &dest.buffer, &dest.bufferSize);
     cinfo.image_width = static_cast<JDIMENSION>(src.width());
     cinfo.image_height = static_cast<JDIMENSION>(src.height());
     cinfo.input_components = 4;
@@ -290,12 +204,12 @@ bool EncodeJpegInto(const QImage& src, std::vector<unsigned char>& bytes, std::s
     jpeg_destroy_compress(&cinfo);
     bool ok = true;
     try {
-        bytes.assign(err.buffer, err.buffer + err.bufferSize);
+        bytes.assign(dest.buffer, dest.buffer + dest.bufferSize);
     } catch (const std::bad_alloc&) {
         error = kNoMemory;
         ok = false;
     }
-    std::free(err.buffer);
+    std::free(dest.buffer);
     return ok;
 }
 
@@ -464,40 +378,6 @@ template <class Decode> PictureResult LoadFile(const std::string& path, QImage& 
 }
 
 } // namespace
-
-std::string PictureFaultText(PictureFault fault, const std::string& file, long long width, long long height) {
-    const std::string quoted = "\"" + file + "\"";
-    const std::string from = file.empty() ? "" : " din fisierul " + quoted;
-    const std::string head = "Poza" + from;
-    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixeli";
-    switch (fault) {
-    case PictureFault::CannotOpen: return "Nu pot deschide fisierul " + quoted + ".";
-    case PictureFault::CannotRead: return "Nu pot citi fisierul " + quoted + ".";
-    case PictureFault::NotAPicture: return "Fisierul " + quoted + " nu este o poza BMP sau JPEG.";
-    case PictureFault::NotBmp: return head + " nu poate fi citita: nu este o poza BMP valida.";
-    case PictureFault::NotJpeg: return head + " nu poate fi citita: nu este o poza JPEG valida.";
-    case PictureFault::Damaged: return head + " este deteriorata sau incompleta.";
-    case PictureFault::UnsupportedBmp:
-        return head + " nu poate fi citita: este un fel de BMP pe care programul nu il cunoaste.";
-    case PictureFault::UnsupportedJpeg:
-        return head + " nu poate fi citita: este un fel de JPEG pe care programul nu il cunoaste.";
-    case PictureFault::Empty: return head + " nu are niciun punct.";
-    case PictureFault::TooLarge:
-        return head + " este prea mare: " + size + " (cel mult " + std::to_string(kMaxPicturePixels / (1024 * 1024)) +
-               " megapixeli).";
-    case PictureFault::TooWideForJpeg:
-        return head + " este prea mare: " + size + " (cel mult " + std::to_string(kMaxJpegSide) + " pixeli pe latura).";
-    case PictureFault::TooManyScans:
-        return head + " nu poate fi citita: este o poza JPEG progresiva cu prea multe treceri (cel mult " +
-               std::to_string(kMaxJpegScans) + ").";
-    case PictureFault::NoMemory: break;
-    }
-    return "Nu este destula memorie pentru poza" + from + ".";
-}
-
-std::string PictureTooLargeText(long long width, long long height) {
-    return PictureFaultText(PictureFault::TooLarge, {}, width, height);
-}
 
 PictureResult DecodeBmp(const unsigned char* data, std::size_t size, QImage& out) {
     return Told(DecodeBmpBytes(data, size, out), {});

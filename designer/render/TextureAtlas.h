@@ -19,8 +19,6 @@ inline constexpr const char* kAtlasBmpFile = "_textura.tmp";
 // Requested slot sides outside 1..kMaxSlotSide (a 0 or a damaged file) are
 // clamped to it before anything is divided or allocated.
 inline constexpr int kMaxSlotSide = 4096;
-// The widest and highest picture libjpeg encodes.
-inline constexpr int kMaxJpegSide = 65500;
 
 // RGB bytes as OpenGL takes them: rows bottom first, each padded to 4 bytes.
 struct AtlasPixels {

@@ -272,8 +272,8 @@ TEST(PlayerJpeg, ProgressivePicturesOpenUpToTheScanLimit) {
         bool opens;
     } cases[] = {
         {"libjpeg's progressive", fixtures::DetailedJpeg(96, 64, true), true},
-        {"at the limit", fixtures::ManyScanJpeg(96, 64, 3, demo::kMaxScans), true},
-        {"one past it", fixtures::ManyScanJpeg(96, 64, 3, demo::kMaxScans + 1), false},
+        {"at the limit", fixtures::ManyScanJpeg(96, 64, 3, zv::kMaxJpegScans), true},
+        {"one past it", fixtures::ManyScanJpeg(96, 64, 3, zv::kMaxJpegScans + 1), false},
         {"thousands", many, false},
         {"thousands, cut short", Bytes(many.begin(), many.begin() + static_cast<std::ptrdiff_t>(many.size() / 2)),
          false},

@@ -209,7 +209,9 @@ TEST_F(OutputFiles, AWriteThatFailsPartWayKeepsTheOldFileAndStartsNothing) {
         ASSERT_FALSE(messages.empty());
         EXPECT_EQ(messages.back(), "Disk full (" + o.file + ")");
         EXPECT_EQ(s->records.back().kind, MsgKind::Error);
-        if (o.question) EXPECT_EQ(messages.front(), o.question);
+        if (o.question) {
+            EXPECT_EQ(messages.front(), o.question);
+        }
         EXPECT_EQ(FileBytes(o.file), old);
         const QFileInfo info(QString::fromStdString(o.file));
         EXPECT_EQ(info.dir().entryList({"." + info.fileName() + "*"}, QDir::Files | QDir::Hidden), QStringList{});

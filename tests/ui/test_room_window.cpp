@@ -123,7 +123,9 @@ TEST(RoomWindow, AColourReplacesTheTextureOfItsSurface) {
         SCOPED_TRACE(f.pieceNames[k]);
         const bool floor = f.pieceNames[k] == "Pardoseala";
         EXPECT_EQ(f.attrs.textureFile[k], floor ? picture : std::string());
-        if (!floor) EXPECT_EQ(f.scene.color[k], 0x00FF00u);
+        if (!floor) {
+            EXPECT_EQ(f.scene.color[k], 0x00FF00u);
+        }
     }
 }
 
