@@ -6,18 +6,9 @@ namespace zv {
 
 namespace {
 
-double Lo(const Scene3D::Box& b, Axis a) { return a == Axis::X ? b.x0 : a == Axis::Y ? b.y0 : b.z0; }
-double Hi(const Scene3D::Box& b, Axis a) { return a == Axis::X ? b.x1 : a == Axis::Y ? b.y1 : b.z1; }
-
-void Delta(Axis a, double d, double& dx, double& dy, double& dz) {
-    dx = a == Axis::X ? d : 0;
-    dy = a == Axis::Y ? d : 0;
-    dz = a == Axis::Z ? d : 0;
-}
-
 void StepScene(Scene3D& sc, const PieceStep& s) {
     double dx, dy, dz;
-    Delta(s.axis, s.delta, dx, dy, dz);
+    AlongAxis(s.axis, s.delta, dx, dy, dz);
     if (s.stretch)
         sc.StretchObject(false, s.piece, dx, dy, dz);
     else
@@ -30,10 +21,10 @@ std::string LimitRefusal(const Scene3D::Box& b) {
     bool position = true, size = true;
     for (int k = 0; k < 3; ++k) {
         const Axis a = static_cast<Axis>(k);
-        const double extent = Hi(b, a) - Lo(b, a);
+        const double extent = BoxHi(b, a) - BoxLo(b, a);
         if (!(extent > 0)) return kSizeWouldVanish;
-        position = position && PositionAccepted(Lo(b, a));
-        size = size && ExtentKept(Lo(b, a), Hi(b, a));
+        position = position && PositionAccepted(BoxLo(b, a));
+        size = size && ExtentKept(BoxLo(b, a), BoxHi(b, a));
     }
     if (!position) return kPiecePositionRefused;
     return size ? std::string() : kPieceSizeRefused;
@@ -68,8 +59,8 @@ double TangentDelta(const Scene3D& s, int current, int other, int relation) {
     if (!s.ValidPiece(current) || !s.ValidPiece(other) || relation < 0 || relation >= kTangentRelations) return 0;
     const TangentRow r = TangentRelation(relation);
     const Scene3D::Box c = s.PieceBox(current), o = s.PieceBox(other);
-    const double target = r.otherMin ? Lo(o, r.axis) : Hi(o, r.axis);
-    const double from = r.currentMin ? Lo(c, r.axis) : Hi(c, r.axis);
+    const double target = r.otherMin ? BoxLo(o, r.axis) : BoxHi(o, r.axis);
+    const double from = r.currentMin ? BoxLo(c, r.axis) : BoxHi(c, r.axis);
     return target - from;
 }
 
@@ -77,7 +68,7 @@ namespace {
 void AlignScene(Scene3D& s, const TangentEdit& t) {
     const TangentRow r = TangentRelation(t.relation);
     double dx, dy, dz;
-    Delta(r.axis, TangentDelta(s, t.current, t.other, t.relation), dx, dy, dz);
+    AlongAxis(r.axis, TangentDelta(s, t.current, t.other, t.relation), dx, dy, dz);
     if (t.stretch)
         s.StretchObject(r.currentMin, t.current, dx, dy, dz);
     else

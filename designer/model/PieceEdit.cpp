@@ -3,7 +3,6 @@
 #include "platform/Text.h"
 
 #include <cmath>
-#include <utility>
 
 namespace zv {
 
@@ -36,18 +35,15 @@ EditResult SetPiecePosition(Furniture& f, int piece, Axis axis, double position)
 
 bool PieceFieldAccepted(const Scene3D& s, int piece, Axis axis, bool position, double value) {
     if (!s.ValidPiece(piece) || !(position ? PositionAccepted(value) : SizeAccepted(value))) return false;
-    const auto span = [axis](const Scene3D::Box& b) {
-        return axis == Axis::X   ? std::pair(b.x0, b.x1)
-               : axis == Axis::Y ? std::pair(b.y0, b.y1)
-                                 : std::pair(b.z0, b.z1);
-    };
-    const auto [lo0, hi0] = span(s.PieceBox(piece));
-    const auto [lo1, hi1] = span(PieceBoxAfter(s, piece, [&](Scene3D& scratch) {
+    const Scene3D::Box before = s.PieceBox(piece);
+    const Scene3D::Box after = PieceBoxAfter(s, piece, [&](Scene3D& scratch) {
         if (position)
             PositionOnScene(scratch, piece, axis, value);
         else
             SizeOnScene(scratch, piece, axis, value);
-    }));
+    });
+    const double lo0 = BoxLo(before, axis), hi0 = BoxHi(before, axis);
+    const double lo1 = BoxLo(after, axis), hi1 = BoxHi(after, axis);
     // The field changes one axis only. What it sets must land within the
     // limit as stored; the other half of that axis (the size under a move,
     // the position under a new size) must not leave it. So a piece an older

@@ -14,6 +14,16 @@ namespace zv {
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
+// The ends of a box along one axis, as the box holds them.
+inline double BoxLo(const Scene3D::Box& b, Axis a) { return a == Axis::X ? b.x0 : a == Axis::Y ? b.y0 : b.z0; }
+inline double BoxHi(const Scene3D::Box& b, Axis a) { return a == Axis::X ? b.x1 : a == Axis::Y ? b.y1 : b.z1; }
+// A move of `d` along one axis, as the scene's three deltas.
+inline void AlongAxis(Axis a, double d, double& dx, double& dy, double& dz) {
+    dx = a == Axis::X ? d : 0;
+    dy = a == Axis::Y ? d : 0;
+    dz = a == Axis::Z ? d : 0;
+}
+
 // The size along the axis, the minimum corner kept; 0 changes nothing.
 EditResult SetPieceSize(Furniture& f, int piece, Axis axis, double size);
 // The minimum corner along the axis lands on `position`.

@@ -14,15 +14,8 @@ Axis DragAxis(int view, bool vertical) { return vertical ? ViewVerticalAxis(view
 namespace {
 void Sides(const Scene3D& s, int piece, Axis axis, double& lo, double& hi) {
     const Scene3D::Box b = s.PieceBox(piece);
-    const double a = axis == Axis::X ? b.x0 : axis == Axis::Y ? b.y0 : b.z0;
-    const double c = axis == Axis::X ? b.x1 : axis == Axis::Y ? b.y1 : b.z1;
-    lo = std::min(a, c);
-    hi = std::max(a, c);
-}
-void OnAxis(Axis axis, double v, double& dx, double& dy, double& dz) {
-    dx = axis == Axis::X ? v : 0;
-    dy = axis == Axis::Y ? v : 0;
-    dz = axis == Axis::Z ? v : 0;
+    lo = std::min(BoxLo(b, axis), BoxHi(b, axis));
+    hi = std::max(BoxLo(b, axis), BoxHi(b, axis));
 }
 } // namespace
 
@@ -74,10 +67,10 @@ void DragScene(Scene3D& s, const ProjectionDragEdit& d) {
     const double target = DragTarget(d, s);
     double dx, dy, dz;
     if (d.resize) {
-        OnAxis(axis, target, dx, dy, dz);
+        AlongAxis(axis, target, dx, dy, dz);
         s.SetObjectSize(d.piece, dx, dy, dz);
     } else {
-        OnAxis(axis, target - PieceMinimum(s, d.piece, axis), dx, dy, dz);
+        AlongAxis(axis, target - PieceMinimum(s, d.piece, axis), dx, dy, dz);
         s.MoveObject(d.piece, dx, dy, dz);
     }
 }

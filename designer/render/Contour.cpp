@@ -609,13 +609,7 @@ NewContourModelResult NewContourModel(const Furniture& f, const std::string& sta
     // The piece's outline as it will read on its face: across and up as the
     // model assigned to it will lie there.
     const Scene3D::Box box = s.PieceBox(s.current);
-    const auto extent = [&](Axis a) {
-        switch (a) {
-        case Axis::X: return std::fabs(box.x1 - box.x0);
-        case Axis::Y: return std::fabs(box.y1 - box.y0);
-        default: return std::fabs(box.z1 - box.z0);
-        }
-    };
+    const auto extent = [&box](Axis a) { return std::fabs(BoxHi(box, a) - BoxLo(box, a)); };
     const DrawingAxes axes = UprightDrawingAxes(ThinnestFace(s, s.current));
     const double across = extent(axes.across), up = extent(axes.up);
     const std::string name = NextContourModelName(startupFolder);
